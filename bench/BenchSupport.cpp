@@ -1,0 +1,32 @@
+#include "BenchSupport.h"
+
+#include "app/code.h"
+#include "platform/ProgramFolder.h"
+#include "store/Connection.h"
+#include "store/DatabaseFile.h"
+
+#include <malloc.h>
+#include <QDir>
+
+BenchFolder::BenchFolder(int reminders) {
+    ProgramFolder::set(m_dir.path());
+    code::AppDataFolder = m_dir.path();
+    code::fGlobalDB = dbFile();
+    code::FirstRun = false;
+    store::createDatabase(dbFile(), nullptr);
+    Connection c(dbFile());
+    c.exec(QStringLiteral("DELETE FROM Nag"));
+    c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                          "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                          "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
+                          "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),
+           {reminders - 1});
+}
+
+QString BenchFolder::dbFile() const {
+    return QDir(m_dir.path()).filePath(QString::fromLatin1(store::kDatabaseFileName));
+}
+
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <QString>
+#include <QTemporaryDir>
+
+// A program folder with a database whose category 1 holds `reminders` reminders.
+class BenchFolder {
+public:
+    explicit BenchFolder(int reminders);
+    QString dbFile() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Bytes of heap in use by this process right now.
+std::size_t heapInUse();

@@ -1,0 +1,14 @@
+// The main window with all of its widgets but no database, opening, settings or categories: what a window
+// of these widgets costs to show, to compare the program's start-up with.
+#include "main_window/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvane"));
+    Main main;
+    main.resize(Main::kDesignSize);
+    main.show();
+    return app.exec();
+}

@@ -1,0 +1,53 @@
+// Loading a category into the list: the query, the model and the view, for categories of 1,000 to 100,000
+// reminders. Reports the heap each reminder costs beyond its text.
+#include "BenchSupport.h"
+#include "main_window/Main.h"
+#include "main_window/ReminderModel.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QTableView>
+
+namespace {
+
+void BM_LoadReminders(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    BenchFolder folder(n);
+    Main main;
+    main.Event_Open();
+    main.show();
+    QApplication::processEvents();
+
+    for (auto _ : state) {
+        main.LoadReminders(QStringLiteral("1"));
+        main.NagList->viewport()->repaint();
+        QApplication::processEvents();
+    }
+
+    // Heap held by the loaded list, beyond the UTF-16 text of the reminders.
+    main.LoadReminders(QStringLiteral("0"));
+    QApplication::processEvents();
+    const std::size_t before = heapInUse();
+    main.LoadReminders(QStringLiteral("1"));
+    main.NagList->viewport()->repaint();
+    QApplication::processEvents();
+    const std::size_t after = heapInUse();
+    std::size_t textBytes = 0;
+    for (const Reminder& r : main.NagModel->reminders())
+        textBytes += static_cast<std::size_t>(r.text.size()) * sizeof(QChar);
+    state.counters["rows"] = main.NagModel->rowCount();
+    state.counters["heap_per_row_beyond_text"] = (static_cast<double>(after - before) - double(textBytes)) / n;
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadReminders)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The few values that more than one window needs, one instance each for the whole run.
+namespace code {
+// The folder that holds the program; the database file lies in it.
+inline QString AppDataFolder;
+// The database file; every connection of the program is opened on it.
+inline QString fGlobalDB;
+// True for the whole run when this run created the database file.
+inline bool FirstRun = false;
+} // namespace code

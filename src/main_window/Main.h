@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <QDateTime>
+#include <QMainWindow>
+
+class AnchorLayout;
+class Connection;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class ReminderModel;
+
+// The program's working window: the category selector, the list of the selected category's reminders,
+// Add, Delete and Start/Stop, the interval field and the countdown.
+class Main : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Main(QWidget* parent = nullptr);
+    ~Main() override;
+    Q_DISABLE_COPY_MOVE(Main)
+
+    // The content area as designed; also the smallest the window gets.
+    static constexpr QSize kDesignSize{907, 400};
+
+    void Event_Open();
+    void Event_Close();
+
+    void LoadCategories();
+    void LoadReminders(const QString& categoryId);
+    void pmCategory_Change(int index);
+
+    // The selected category's ID as decimal text (its row tag); empty when none is selected.
+    QString selectedCategoryId() const;
+    // The selected row of the list, or -1.
+    int selectedRow() const;
+    // Selects a row of the list; an index outside the rows leaves no row selected.
+    void selectRow(int row);
+
+    // The window's content geometry: what the settings row stores and the controls are laid out in.
+    QRect contentGeometry() const;
+    void setContentGeometry(const QRect& rect);
+
+    // The controls, by their names.
+    QComboBox* pmCategory;
+    QTableView* NagList;
+    ReminderModel* NagModel;
+    QTimer* NagTimer;
+    QPushButton* pbStart;
+    QPushButton* pbAdd;
+    QPushButton* pbDelete;
+    QTimer* tReorder;
+    QLabel* lbSeconds;
+    QLabel* lbRemind;
+    QLineEdit* tfSeconds;
+    QLabel* lbCountdown;
+    QTimer* tCountdown;
+
+    // The window's own connection; null or closed when it could not be opened.
+    std::unique_ptr<Connection> db;
+    bool DoneLoading = false;
+    bool SaveCell = false;
+    QDateTime Deadline;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void adjustLayout();
+    bool hasDatabase() const;
+    int menuBarHeight() const;
+
+    AnchorLayout* m_layout;
+};

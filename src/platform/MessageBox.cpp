@@ -1,0 +1,55 @@
+#include "MessageBox.h"
+
+#include <deque>
+#include <QMessageBox>
+
+namespace {
+bool scripted = false;
+std::deque<MessageBox::Answer> nextAnswers;
+QStringList shownTexts;
+} // namespace
+
+void MessageBox::information(QWidget* parent, const QString& text) {
+    record(text);
+    if (scripted)
+        return;
+    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
+    record(text);
+    if (scripted) {
+        if (nextAnswers.empty())
+            return Yes;
+        const Answer answer = nextAnswers.front();
+        nextAnswers.pop_front();
+        return answer;
+    }
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes ? Yes : No;
+}
+
+void MessageBox::setScripted(bool on) {
+    scripted = on;
+    nextAnswers.clear();
+}
+
+void MessageBox::setNextAnswer(Answer answer) {
+    nextAnswers.push_back(answer);
+}
+
+QStringList MessageBox::shown() {
+    return shownTexts;
+}
+
+void MessageBox::clearShown() {
+    shownTexts.clear();
+    nextAnswers.clear();
+}
+
+void MessageBox::record(const QString& text) {
+    if (scripted)
+        shownTexts.append(text);
+}

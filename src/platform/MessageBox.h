@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message and Yes/No question of the program goes through here, so that tests can answer them
+// without a box appearing and can read what would have been shown.
+class MessageBox {
+public:
+    enum Answer { Yes, No };
+
+    // A modal information box with an OK button.
+    static void information(QWidget* parent, const QString& text);
+    // A modal question box with Yes and No, Yes being the default button.
+    static Answer question(QWidget* parent, const QString& text);
+
+    // Test seam: while scripted, no box appears; a question takes the next scripted answer, or Yes
+    // (the default button) when none was set. Every text is recorded in order.
+    static void setScripted(bool scripted);
+    static void setNextAnswer(Answer answer);
+    static QStringList shown();
+    static void clearShown();
+
+private:
+    static void record(const QString& text);
+};

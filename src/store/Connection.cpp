@@ -1,0 +1,71 @@
+#include "Connection.h"
+
+#include <QSqlError>
+#include <QUrl>
+
+namespace {
+int connectionCount = 0;
+
+// Writers wait this long for a lock held by another connection or another copy of the program.
+constexpr int kBusyTimeoutMs = 5000;
+} // namespace
+
+Connection::Connection(const QString& file, Mode mode) : m_name(QStringLiteral("kv-%1").arg(++connectionCount)) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    // A URI with mode=rw keeps SQLite from creating a missing file behind our back.
+    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
+                        (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+    db.setDatabaseName(uri);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db.open())
+        m_lastError = db.lastError().text();
+}
+
+Connection::~Connection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Connection::isOpen() const {
+    return db().isOpen();
+}
+
+QSqlDatabase Connection::db() const {
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool Connection::exec(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db());
+    if (!query.prepare(sql)) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return exec(query);
+}
+
+bool Connection::exec(QSqlQuery& query) {
+    if (query.exec())
+        return true;
+    m_lastError = query.lastError().text();
+    return false;
+}
+
+bool Connection::transact(const std::function<bool()>& body) {
+    QSqlDatabase d = db();
+    if (!d.transaction()) {
+        m_lastError = d.lastError().text();
+        return false;
+    }
+    if (body()) {
+        if (d.commit())
+            return true;
+        m_lastError = d.lastError().text();
+    }
+    d.rollback();
+    return false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// Each window class has at most one open instance. windowOf<T>() is the open one or null; showWindow<T>()
+// creates and opens one when none is open (its opening work runs then) and brings it to the front.
+// Windows delete themselves when closed.
+template <class T> QPointer<T>& windowSlot() {
+    static QPointer<T> slot;
+    return slot;
+}
+
+template <class T> T* windowOf() {
+    return windowSlot<T>().data();
+}
+
+// prepare runs on a newly created window after its opening work and before it is first shown.
+template <class T, class Prepare> T* showWindow(Prepare prepare) {
+    QPointer<T>& slot = windowSlot<T>();
+    if (!slot) {
+        slot = new T();
+        slot->setAttribute(Qt::WA_DeleteOnClose);
+        slot->Event_Open();
+        prepare(slot.data());
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+    return slot.data();
+}
+
+template <class T> T* showWindow() {
+    return showWindow<T>([](T*) {});
+}

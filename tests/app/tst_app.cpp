@@ -1,0 +1,165 @@
+// The start sequence: first and later starts, and every way the database file can fail to be usable.
+#include "app/App.h"
+#include "app/code.h"
+#include "main_window/Main.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+#include "windows/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <unistd.h>
+
+using testsupport::Peek;
+using testsupport::TestFolder;
+
+namespace {
+const QString kCantOpen = QStringLiteral("Can't open database file.");
+const QString kCantCreate = QStringLiteral(
+    "Can't create database file. Make sure you have the program installed in a folder where files can be created.");
+
+QByteArray readAll(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void closeMain() {
+    if (Main* main = windowOf<Main>()) {
+        main->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartCreatesTheFileAndShowsTheWindow();
+    void secondStartOnlyOpens();
+    void unusableFileIsLeftAsItWas_data();
+    void unusableFileIsLeftAsItWas();
+    void folderWhereNoFileCanBeMade_data();
+    void folderWhereNoFileCanBeMade();
+    void unreachableFolder();
+
+private:
+    App* app() { return App::instance(); }
+};
+
+void TestApp::init() {
+    MessageBox::clearShown();
+}
+
+void TestApp::cleanup() {
+    closeMain();
+    ProgramFolder::set(QString());
+}
+
+void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
+    TestFolder folder;
+    QVERIFY(!QFile::exists(folder.dbFile()));
+
+    app()->Event_Open();
+
+    QVERIFY(!app()->quitRequested());
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(code::AppDataFolder, folder.path());
+    QCOMPARE(code::fGlobalDB, folder.dbFile());
+    QVERIFY(code::FirstRun);
+    QVERIFY(QFile::exists(folder.dbFile()));
+    Main* main = windowOf<Main>();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
+}
+
+void TestApp::secondStartOnlyOpens() {
+    TestFolder folder;
+    QVERIFY(app()->OpenDB());
+    QVERIFY(code::FirstRun);
+    {
+        Peek peek(folder.dbFile());
+        QVERIFY(peek.exec("UPDATE Category SET Name = 'Mine'"));
+    }
+
+    QVERIFY(app()->OpenDB());
+
+    QVERIFY(!code::FirstRun);
+    Peek peek(folder.dbFile());
+    QCOMPARE(peek.value("SELECT count(*) FROM Nag").toInt(), 3);
+    QCOMPARE(peek.value("SELECT count(*) FROM Settings").toInt(), 1);
+    QCOMPARE(peek.rows("SELECT Name FROM Category"), (QList<QVariantList>{{"Mine"}}));
+}
+
+void TestApp::unusableFileIsLeftAsItWas_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("zero length") << QByteArray();
+    QTest::newRow("foreign bytes") << QByteArray("Plan your trade. Trade your plan.\n").repeated(200);
+    QTest::newRow("SQLite header only") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0');
+}
+
+void TestApp::unusableFileIsLeftAsItWas() {
+    QFETCH(QByteArray, content);
+    TestFolder folder;
+    {
+        QFile f(folder.dbFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    app()->Event_Open();
+
+    QCOMPARE(MessageBox::shown(), QStringList{kCantOpen});
+    QVERIFY(app()->quitRequested());
+    QVERIFY(!windowOf<Main>());
+    QCOMPARE(readAll(folder.dbFile()), content);
+}
+
+void TestApp::folderWhereNoFileCanBeMade_data() {
+    QTest::addColumn<QString>("kind");
+    // /proc takes no new files even from root, as CI runs; a read-only folder shows it for other users.
+    QTest::newRow("/proc") << "proc";
+    QTest::newRow("read-only folder") << "readonly";
+}
+
+void TestApp::folderWhereNoFileCanBeMade() {
+    QFETCH(QString, kind);
+    TestFolder folder;
+    QString programFolder = QStringLiteral("/proc");
+    if (kind == "readonly") {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders; the /proc row covers this case");
+        programFolder = folder.path();
+        QVERIFY(QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    ProgramFolder::set(programFolder);
+
+    app()->Event_Open();
+
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(MessageBox::shown(), QStringList{kCantCreate});
+    QVERIFY(app()->quitRequested());
+    QVERIFY(!windowOf<Main>());
+    QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
+}
+
+void TestApp::unreachableFolder() {
+    TestFolder folder;
+    ProgramFolder::set(QDir(folder.path()).filePath("no/such/folder"));
+
+    app()->Event_Open();
+
+    QCOMPARE(MessageBox::shown(), QStringList{"Can't access Kestrelvane.sqlite database file."});
+    QVERIFY(app()->quitRequested());
+    QVERIFY(!windowOf<Main>());
+}
+
+KESTRELVANE_TEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,491 @@
+// The main window: its controls and layout, opening from the settings row, closing into it, and the
+// category selector with the list of reminders it loads.
+#include "app/code.h"
+#include "main_window/AnchorLayout.h"
+#include "main_window/Main.h"
+#include "main_window/ReminderModel.h"
+#include "main_window/WindowGeometry.h"
+#include "platform/MessageBox.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+#include "windows/Hint1.h"
+#include "windows/WindowRegistry.h"
+
+#include <memory>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+using testsupport::Peek;
+using testsupport::TestFolder;
+
+namespace {
+
+std::unique_ptr<Main> openMain() {
+    auto main = std::make_unique<Main>();
+    main->Event_Open();
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        qWarning("main window not exposed");
+    return main;
+}
+
+QStringList categoryNames(const Main& main) {
+    QStringList names;
+    for (int i = 0; i < main.pmCategory->count(); ++i)
+        names << main.pmCategory->itemText(i);
+    return names;
+}
+
+// Each row of the list as "check|order|text|id".
+QStringList listRows(const Main& main) {
+    QStringList rows;
+    const ReminderModel& m = *main.NagModel;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool on = m.index(r, ReminderModel::OnColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(on ? "on" : "off", m.index(r, ReminderModel::OrderColumn).data().toString(),
+                         m.index(r, ReminderModel::TextColumn).data().toString(),
+                         m.index(r, 0).data(ReminderModel::IdRole).toString());
+    }
+    return rows;
+}
+
+// The next widget that Tab moves to from w.
+QWidget* nextTabStop(QWidget* w) {
+    QWidget* next = w->nextInFocusChain();
+    while (next != w && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstOpeningShowsTheSeedCategory();
+    void controlsAsDesigned();
+    void layoutAdjustedAndAnchored();
+    void anchoredRect_data();
+    void anchoredRect();
+    void correctedGeometry_data();
+    void correctedGeometry();
+    void storableGeometry_data();
+    void storableGeometry();
+    void opensAtTheStoredCorrectedGeometry();
+    void settingsRowOfNulls();
+    void closingStoresCategoryAndGeometry();
+    void closingAtTheLeftEdgeKeepsTheStoredGeometry();
+    void closingWithNoCategoryStoresNull();
+    void reopeningRestoresTheClosedWindow();
+    void storedCategory_data();
+    void storedCategory();
+    void categoriesInByteOrder();
+    void categoryNameWithQuotes();
+    void loadedRows_data();
+    void loadedRows();
+    void choosingACategoryReplacesTheList();
+    void loadingCategoriesLeavesNoSelection();
+    void hintOnlyOnTheFirstRun();
+    void ownConnectionFails();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestMainWindow::init() {
+    MessageBox::clearShown();
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+}
+
+void TestMainWindow::cleanup() {
+    if (Hint1* hint = windowOf<Hint1>())
+        delete hint;
+    m_folder.reset();
+}
+
+void TestMainWindow::firstOpeningShowsTheSeedCategory() {
+    auto main = openMain();
+    QCOMPARE(main->contentGeometry(), QRect(100, 100, 915, 600));
+    QCOMPARE(main->tfSeconds->text(), "60");
+    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
+    // Loaded as stored, 1 to 3, so shown from 2; the renumbering after opening makes them 1 to 3.
+    QCOMPARE(listRows(*main),
+             (QStringList{"on|2|In a trending market, trade in the direction of the primary trend.|1",
+                          "on|3|Plan your trade. Trade your plan.|2", "on|4|Never short a dull market.|3"}));
+    QCOMPARE(main->selectedRow(), 0);
+    QVERIFY(main->DoneLoading);
+    QVERIFY(!main->SaveCell);
+    QVERIFY(main->Deadline.isValid());
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestMainWindow::controlsAsDesigned() {
+    auto main = openMain();
+    QCOMPARE(main->windowTitle(), "Kestrelvane");
+    QCOMPARE(main->pbStart->text(), "Start");
+    QCOMPARE(main->pbAdd->text(), "Add");
+    QCOMPARE(main->pbDelete->text(), "Delete");
+    QCOMPARE(main->lbRemind->text(), "Remind every");
+    QCOMPARE(main->lbSeconds->text(), "seconds.");
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
+    QCOMPARE(main->pmCategory->toolTip(), "Category List");
+    QCOMPARE(main->pbAdd->toolTip(), "Add a new reminder");
+    QCOMPARE(main->pbDelete->toolTip(), "Delete reminder");
+    QVERIFY(main->pmCategory->font().bold());
+    QVERIFY(!main->pbStart->font().bold());
+    QVERIFY(!main->pbStart->isDefault() && !main->pbAdd->isDefault() && !main->pbDelete->isDefault());
+
+    // Tab order among the focusable controls.
+    QWidget* expected[] = {main->pmCategory, main->pbAdd,   main->pbDelete,
+                           main->pbStart,    main->NagList, main->tfSeconds};
+    for (size_t i = 0; i + 1 < std::size(expected); ++i)
+        QCOMPARE(nextTabStop(expected[i]), expected[i + 1]);
+
+    // Interval field: up to three digits, nothing else.
+    QLineEdit* seconds = main->tfSeconds;
+    seconds->clear();
+    seconds->setFocus();
+    QTest::keyClicks(seconds, "9a-8.7 6");
+    QCOMPARE(seconds->text(), "987");
+
+    const QHeaderView* header = main->NagList->horizontalHeader();
+    QCOMPARE(header->sectionSize(0), 30);
+    QCOMPARE(header->sectionSize(1), 40);
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+             main->NagList->viewport()->width());
+    QCOMPARE(main->NagModel->headerData(0, Qt::Horizontal).toString(), "On?");
+    QCOMPARE(main->NagModel->headerData(1, Qt::Horizontal).toString(), "Order");
+    QCOMPARE(main->NagModel->headerData(2, Qt::Horizontal).toString(), "Reminder");
+    QCOMPARE(main->NagList->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(main->NagModel->flags(main->NagModel->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(!main->NagModel->flags(main->NagModel->index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
+
+    QVERIFY(!main->NagTimer->isActive());
+    QVERIFY(!main->tCountdown->isActive());
+    QCOMPARE(main->NagTimer->interval(), 1000);
+    QCOMPARE(main->tCountdown->interval(), 1000);
+    QVERIFY(main->tReorder->isSingleShot());
+    QCOMPARE(main->tReorder->interval(), 1);
+    QCOMPARE(main->minimumSize(), QSize(907, 400));
+}
+
+void TestMainWindow::layoutAdjustedAndAnchored() {
+    auto main = openMain();
+    main->setContentGeometry(QRect(50, 50, 907, 400));
+    QTest::qWait(0);
+    QCOMPARE(main->pmCategory->geometry(), QRect(20, 16, 168, 20));
+    QCOMPARE(main->pbAdd->geometry(), QRect(365, 14, 80, 22));
+    QCOMPARE(main->pbDelete->geometry(), QRect(452, 14, 80, 22));
+    QCOMPARE(main->pbStart->geometry(), QRect(807, 16, 80, 22));
+    QCOMPARE(main->lbCountdown->geometry(), QRect(703, 370, 192, 20));
+    QCOMPARE(main->lbRemind->geometry(), QRect(17, 370, 88, 20));
+    QCOMPARE(main->tfSeconds->geometry(), QRect(112, 369, 34, 22));
+    QCOMPARE(main->lbSeconds->geometry(), QRect(154, 370, 64, 20));
+    QCOMPARE(main->NagList->geometry(), QRect(20, 48, 867, 309));
+
+    main->setContentGeometry(QRect(50, 50, 1007, 450));
+    QTest::qWait(0);
+    QCOMPARE(main->NagList->geometry(), QRect(20, 48, 967, 359));
+    QCOMPARE(main->pbStart->geometry(), QRect(907, 16, 80, 22));
+    QCOMPARE(main->pbAdd->geometry(), QRect(465, 14, 80, 22));
+    QCOMPARE(main->pmCategory->geometry(), QRect(20, 16, 168, 20));
+    QCOMPARE(main->lbCountdown->geometry(), QRect(803, 420, 192, 20));
+    QCOMPARE(main->tfSeconds->geometry(), QRect(112, 419, 34, 22));
+}
+
+void TestMainWindow::anchoredRect_data() {
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<QRect>("expected");
+    using E = AnchorLayout::Edge;
+    QTest::newRow("left top: stays") << int(E::Left | E::Top) << QRect(10, 20, 30, 40);
+    QTest::newRow("all four: stretches") << int(E::Left | E::Top | E::Right | E::Bottom) << QRect(10, 20, 130, 90);
+    QTest::newRow("top right: moves right") << int(E::Top | E::Right) << QRect(110, 20, 30, 40);
+    QTest::newRow("bottom only: moves down") << int(E::Bottom) << QRect(10, 70, 30, 40);
+    QTest::newRow("none: stays") << 0 << QRect(10, 20, 30, 40);
+}
+
+void TestMainWindow::anchoredRect() {
+    QFETCH(int, edges);
+    QFETCH(QRect, expected);
+    const QRect r =
+        AnchorLayout::anchoredRect(QRect(10, 20, 30, 40), AnchorLayout::Edges(edges), QSize(200, 100), QSize(300, 150));
+    QCOMPARE(r, expected);
+}
+
+void TestMainWindow::correctedGeometry_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("as stored") << 120 << 80 << 600 << 915 << QRect(80, 120, 915, 600);
+    QTest::newRow("top 0") << 0 << 80 << 600 << 915 << QRect(80, 70, 915, 600);
+    QTest::newRow("top below 0") << -20 << 80 << 600 << 915 << QRect(80, 70, 915, 600);
+    QTest::newRow("left -5") << 120 << -5 << 600 << 915 << QRect(50, 120, 915, 600);
+    QTest::newRow("left 0 kept") << 120 << 0 << 600 << 915 << QRect(0, 120, 915, 600);
+    QTest::newRow("height 300") << 120 << 80 << 300 << 915 << QRect(80, 120, 915, 400);
+    QTest::newRow("width 500") << 120 << 80 << 600 << 500 << QRect(80, 120, 907, 600);
+    QTest::newRow("huge, no upper bound") << 5000 << 9000 << 20000 << 30000 << QRect(9000, 5000, 30000, 20000);
+}
+
+void TestMainWindow::correctedGeometry() {
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(int, height);
+    QFETCH(int, width);
+    QFETCH(QRect, expected);
+    QCOMPARE(::correctedGeometry({top, left, height, width}, QSize(907, 400)), expected);
+}
+
+void TestMainWindow::storableGeometry_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("on screen") << 120 << 80 << 600 << true;
+    QTest::newRow("left edge at 0") << 120 << 0 << 600 << false;
+    QTest::newRow("top at 0") << 0 << 80 << 600 << false;
+    QTest::newRow("above the screen") << -30 << 80 << 600 << false;
+    QTest::newRow("top and left 1") << 1 << 1 << 400 << true;
+}
+
+void TestMainWindow::storableGeometry() {
+    QFETCH(int, top);
+    QFETCH(int, left);
+    QFETCH(int, height);
+    QFETCH(bool, storable);
+    QCOMPARE(isStorableGeometry({top, left, height, 907}), storable);
+}
+
+void TestMainWindow::opensAtTheStoredCorrectedGeometry() {
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?", {-3, 0, 300, 1200}));
+    }
+    auto main = openMain();
+    QCOMPARE(main->contentGeometry(), QRect(0, 70, 1200, 400));
+}
+
+void TestMainWindow::settingsRowOfNulls() {
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("Update Settings Set MainTop=NULL, MainLeft=NULL, MainHeight=NULL, MainWidth=NULL, "
+                          "Seconds=NULL, LastCategory=NULL"));
+    }
+    auto main = openMain();
+    QCOMPARE(main->contentGeometry(), QRect(0, 70, 907, 400));
+    QCOMPARE(main->tfSeconds->text(), "");
+    QCOMPARE(main->pmCategory->currentIndex(), 0);
+    QCOMPARE(main->NagModel->rowCount(), 3);
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestMainWindow::closingStoresCategoryAndGeometry() {
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (7, 'Zebra')"));
+    auto main = openMain();
+    main->pmCategory->setCurrentIndex(1);
+    main->setContentGeometry(QRect(80, 120, 1000, 500));
+    main->close();
+    QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings"),
+             (QList<QVariantList>{{120, 80, 500, 1000, 7}}));
+}
+
+void TestMainWindow::closingAtTheLeftEdgeKeepsTheStoredGeometry() {
+    Peek peek(m_folder->dbFile());
+    auto main = openMain();
+    main->setContentGeometry(QRect(0, 120, 1000, 500));
+    main->close();
+    QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings"),
+             (QList<QVariantList>{{100, 100, 600, 915, 1}}));
+}
+
+void TestMainWindow::closingWithNoCategoryStoresNull() {
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("Update Settings Set LastCategory=1"));
+    QVERIFY(peek.exec("DELETE FROM Category"));
+    auto main = openMain();
+    QCOMPARE(main->pmCategory->count(), 0);
+    main->setContentGeometry(QRect(30, 40, 950, 450));
+    main->close();
+    QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory IS NULL FROM Settings"),
+             (QList<QVariantList>{{40, 30, 450, 950, 1}}));
+}
+
+void TestMainWindow::reopeningRestoresTheClosedWindow() {
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES ('Second')"));
+    {
+        auto main = openMain();
+        main->pmCategory->setCurrentIndex(0); // "Second" sorts before "Trading Reminders"
+        main->setContentGeometry(QRect(60, 90, 1100, 700));
+        main->close();
+    }
+    auto main = openMain();
+    QCOMPARE(main->contentGeometry(), QRect(60, 90, 1100, 700));
+    QCOMPARE(main->pmCategory->currentText(), "Second");
+}
+
+void TestMainWindow::storedCategory_data() {
+    QTest::addColumn<QVariant>("lastCategory");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("NULL: the first") << QVariant() << 0 << 1;
+    QTest::newRow("0: the first") << QVariant(0) << 0 << 1;
+    QTest::newRow("stored one") << QVariant(1) << 1 << 3;
+    QTest::newRow("no such category") << QVariant(42) << -1 << 0;
+}
+
+void TestMainWindow::storedCategory() {
+    QFETCH(QVariant, lastCategory);
+    QFETCH(int, selected);
+    QFETCH(int, rows);
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (5, 'Alpha')"));
+        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('A', 'on', 5, 0)"));
+        QVERIFY(peek.exec("Update Settings Set LastCategory=?", {lastCategory}));
+    }
+    auto main = openMain();
+    QCOMPARE(main->pmCategory->currentIndex(), selected);
+    QCOMPARE(main->NagModel->rowCount(), rows);
+    QCOMPARE(main->selectedRow(), rows ? 0 : -1);
+}
+
+void TestMainWindow::categoriesInByteOrder() {
+    {
+        Peek peek(m_folder->dbFile());
+        for (const char* name : {"banana", "Apple", "apple", "Banana", "Apple", "Zulu"})
+            QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES (?)", {QString::fromLatin1(name)}));
+    }
+    auto main = openMain();
+    QCOMPARE(categoryNames(*main),
+             (QStringList{"Apple", "Apple", "Banana", "Trading Reminders", "Zulu", "apple", "banana"}));
+}
+
+void TestMainWindow::categoryNameWithQuotes() {
+    const QString name = QStringLiteral("Trader's \"best\" rules; -- 'x'");
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("UPDATE Category SET Name = ?", {name}));
+    auto main = openMain();
+    QCOMPARE(main->pmCategory->currentText(), name);
+    main->close();
+    QCOMPARE(peek.value("SELECT Name FROM Category").toString(), name);
+}
+
+void TestMainWindow::loadedRows_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("on") << "on" << true;
+    QTest::newRow("ON") << "ON" << true;
+    QTest::newRow("On") << "On" << true;
+    QTest::newRow("off") << "off" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("on with a space") << "on " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestMainWindow::loadedRows() {
+    QFETCH(QString, onOff);
+    QFETCH(bool, checked);
+    auto main = openMain();
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (9, 'Nine')"));
+        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (21, 'c', 'on', 9, 2)"));
+        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (20, ?, ?, 9, 0)",
+                          {"It's \"quoted\"", onOff}));
+        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (22, 'b', 'off', 9, 1)"));
+    }
+    main->LoadReminders("9");
+    QCOMPARE(listRows(*main), (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"),
+                                           "off|2|b|22", "on|3|c|21"}));
+    QCOMPARE(main->selectedRow(), 0);
+
+    main->LoadReminders("not a number");
+    QCOMPARE(main->NagModel->rowCount(), 0);
+    QCOMPARE(main->selectedRow(), -1);
+}
+
+void TestMainWindow::choosingACategoryReplacesTheList() {
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (2, 'Empty')"));
+        QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (3, 'Two')"));
+        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('x', 'on', 3, 0)"));
+        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('y', 'on', 3, 1)"));
+    }
+    auto main = openMain();
+    QCOMPARE(categoryNames(*main), (QStringList{"Empty", "Trading Reminders", "Two"}));
+    QCOMPARE(main->pmCategory->currentText(), "Empty"); // no stored category: the first
+    QCOMPARE(main->NagModel->rowCount(), 0);
+    QCOMPARE(main->selectedRow(), -1);
+
+    main->pmCategory->setCurrentIndex(2);
+    QCOMPARE(main->NagModel->rowCount(), 2);
+    main->selectRow(1);
+    main->pmCategory->setCurrentIndex(1);
+    QCOMPARE(main->NagModel->rowCount(), 3);
+    QCOMPARE(main->selectedRow(), 0);
+}
+
+void TestMainWindow::loadingCategoriesLeavesNoSelection() {
+    auto main = openMain();
+    QCOMPARE(main->NagModel->rowCount(), 3);
+    main->LoadCategories();
+    QCOMPARE(main->pmCategory->count(), 1);
+    QCOMPARE(main->pmCategory->currentIndex(), -1);
+    QCOMPARE(main->NagModel->rowCount(), 3); // the list is the caller's business
+}
+
+void TestMainWindow::hintOnlyOnTheFirstRun() {
+    code::FirstRun = false;
+    {
+        auto main = openMain();
+        QTest::qWait(0);
+        QVERIFY(!windowOf<Hint1>());
+    }
+    code::FirstRun = true;
+    auto main = openMain();
+    QTRY_VERIFY(windowOf<Hint1>() && windowOf<Hint1>()->isVisible());
+    Hint1* hint = windowOf<Hint1>();
+    QCOMPARE(hint->windowTitle(), "Hint");
+    QCOMPARE(hint->size(), QSize(267, 144));
+    QCOMPARE(hint->Label1->geometry(), QRect(20, 14, 227, 130));
+    QCOMPARE(hint->Label1->text(),
+             "Make sure your volume is turned up, and then click the \"Start\" button to see how the program "
+             "works.\n\nType over the existing reminders with your own, or click the \"Add\" button to create "
+             "another reminder.");
+    QVERIFY(hint->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(hint->windowHandle()->transientParent(), main->windowHandle());
+
+    // A second main window in the same run brings the same hint forward.
+    auto second = openMain();
+    QTest::qWait(0);
+    QCOMPARE(windowOf<Hint1>(), hint);
+}
+
+void TestMainWindow::ownConnectionFails() {
+    QVERIFY(QFile::remove(m_folder->dbFile()));
+    auto main = openMain();
+    QCOMPARE(MessageBox::shown(), QStringList{"Can't open Kestrelvane.sqlite database file."});
+    QVERIFY(!main->centralWidget()->isEnabled());
+    QCOMPARE(main->pmCategory->count(), 0);
+    main->close();
+    QVERIFY(!QFile::exists(m_folder->dbFile()));
+}
+
+KESTRELVANE_TEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

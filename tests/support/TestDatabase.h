@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/Connection.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace testsupport {
+
+// A fresh program folder for one test: the program folder seam and the globals point into it.
+class TestFolder {
+public:
+    TestFolder();
+    Q_DISABLE_COPY_MOVE(TestFolder)
+
+    QString path() const { return m_dir.path(); }
+    QString dbFile() const;
+    // Creates the database file with its seed rows, as a first start does.
+    void createDatabase();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The database as another program sees it: a connection of its own.
+class Peek {
+public:
+    explicit Peek(const QString& file);
+    QList<QVariantList> rows(const QString& sql, const QVariantList& values = {});
+    QVariant value(const QString& sql, const QVariantList& values = {});
+    bool exec(const QString& sql, const QVariantList& values = {});
+    Connection& connection() { return m_connection; }
+
+private:
+    Connection m_connection;
+};
+
+} // namespace testsupport

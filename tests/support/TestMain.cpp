@@ -1,0 +1,23 @@
+#include "TestMain.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says on every shown window that it cannot do what only a window manager does.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, message);
+}
+} // namespace
+
+void testsupport::prepareSeams() {
+    defaultHandler = qInstallMessageHandler(quietOffscreen);
+    MessageBox::setScripted(true);
+    Clock::reset();
+    ProgramFolder::set(QString());
+}
