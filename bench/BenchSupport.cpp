@@ -6,7 +6,9 @@
 #include "store/DatabaseFile.h"
 
 #include <malloc.h>
+#include <QApplication>
 #include <QDir>
+#include <benchmark/benchmark.h>
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());
@@ -29,4 +31,14 @@ QString BenchFolder::dbFile() const {
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
+}
+
+int runBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -16,3 +16,6 @@ private:
 
 // Bytes of heap in use by this process right now.
 std::size_t heapInUse();
+
+// Runs the registered benchmarks inside a QApplication (offscreen unless a platform is set).
+int runBenchmarks(int argc, char** argv);

@@ -34,6 +34,14 @@ public:
     void LoadReminders(const QString& categoryId);
     void pmCategory_Change(int index);
 
+    // The spoken cycle.
+    void pbStart_Action();
+    void NagTimer_Action();
+    void tCountdown_Action();
+    void tfSeconds_TextChange(const QString& text);
+    void GoToNextReminder();
+    void SpeakNext();
+
     // The selected category's ID as decimal text (its row tag); empty when none is selected.
     QString selectedCategoryId() const;
     // The selected row of the list, or -1.
@@ -71,6 +79,11 @@ protected:
 
 private:
     void createControls();
+    void startCycle();
+    void stopCycle();
+    void setListControlsEnabled(bool enabled);
+    void showSpeechProblem(const QString& cause);
+    bool isRowOn(int row) const;
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;

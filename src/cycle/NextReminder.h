@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <QDateTime>
+#include <QString>
+
+// The decisions of the spoken cycle, made without widgets: which row is spoken next, what the countdown
+// says, and the interval the timers run with. The list's selection is the cycle's only cursor.
+namespace cycle {
+
+using IsOn = std::function<bool(int row)>;
+
+// The row the selection rests on after looking for a switched-on row: the selected row itself when it is
+// on, otherwise the first switched-on row after it in cyclic order. When no row is on, the row after the
+// selected one. -1 for an empty list. `selected` is -1 when no row is selected.
+int goToNextReminder(int rowCount, int selected, const IsOn& isOn);
+
+// The row a firing of the cycle timer speaks: one row forward, wrapping to row 0, then as above.
+int tickTarget(int rowCount, int selected, const IsOn& isOn);
+
+// The interval field's text as seconds; an empty text counts as 0.
+int intervalSeconds(const QString& text);
+
+// The interval the timers and the deadline use: never below one second, so that an interval of 0 cannot
+// spin the event loop or flood the speech engine.
+int guardedSeconds(int seconds);
+
+// "Next reminder in N seconds." for the whole seconds from now to the deadline; N may be 0 or less.
+QString countdownText(const QDateTime& deadline, const QDateTime& now);
+
+} // namespace cycle

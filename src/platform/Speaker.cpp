@@ -1,0 +1,74 @@
+#include "Speaker.h"
+
+#include "QtSpeechEngine.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+QueuedSpeaker::QueuedSpeaker(SpeechEngine* engine, QObject* parent)
+    : Speaker(parent), m_engine(engine), m_giveUp(new QTimer(this)) {
+    m_engine->setParent(this);
+    m_giveUp->setSingleShot(true);
+    connect(m_giveUp, &QTimer::timeout, this, &QueuedSpeaker::onFinished);
+    connect(m_engine, &SpeechEngine::finished, this, &QueuedSpeaker::onFinished);
+    connect(m_engine, &SpeechEngine::failed, this, &QueuedSpeaker::onFailed);
+}
+
+void QueuedSpeaker::speak(const QString& text) {
+    if (m_speaking) {
+        m_waiting = text;
+        m_hasWaiting = true;
+        return;
+    }
+    sayNow(text);
+}
+
+int QueuedSpeaker::giveUpAfterMs(const QString& text) {
+    // Generous: a slow voice reads about three characters a second.
+    return 30'000 + 350 * static_cast<int>(text.size());
+}
+
+void QueuedSpeaker::sayNow(const QString& text) {
+    m_speaking = true;
+    m_giveUp->start(giveUpAfterMs(text));
+    m_engine->say(text);
+}
+
+void QueuedSpeaker::onFinished() {
+    m_giveUp->stop();
+    m_speaking = false;
+    if (m_hasWaiting) {
+        m_hasWaiting = false;
+        sayNow(std::exchange(m_waiting, QString()));
+    }
+}
+
+void QueuedSpeaker::onFailed(const QString& cause) {
+    if (!m_problemSaid) {
+        m_problemSaid = true;
+        emit problem(cause);
+    }
+    m_giveUp->stop();
+    m_speaking = false;
+    // The waiting text would only fail the same way.
+    m_hasWaiting = false;
+    m_waiting.clear();
+}
+
+namespace {
+QPointer<Speaker> injected;
+QPointer<Speaker> platformSpeaker;
+} // namespace
+
+Speaker* speech::speaker() {
+    if (injected)
+        return injected;
+    if (!platformSpeaker)
+        platformSpeaker = new QueuedSpeaker(new QtSpeechEngine, QCoreApplication::instance());
+    return platformSpeaker;
+}
+
+void speech::setSpeaker(Speaker* speaker) {
+    injected = speaker;
+}

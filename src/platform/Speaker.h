@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+// "Speak this text, don't cut off what is being spoken, return at once."
+class Speaker : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual void speak(const QString& text) = 0;
+
+signals:
+    // Speech cannot work; cause says why, in words for the user. Said at most once per speaker.
+    void problem(const QString& cause);
+};
+
+// What a speech engine offers the program: hand over a text without waiting, and report when speaking
+// begins, when it ends and when the engine fails.
+class SpeechEngine : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual void say(const QString& text) = 0;
+
+signals:
+    void began();
+    void finished();
+    void failed(const QString& cause);
+};
+
+// A speaker over an engine that would cut off speech in progress: a text handed over while the engine
+// speaks waits until it is done. At most one text waits; a newer one replaces it.
+class QueuedSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    // Takes ownership of the engine.
+    explicit QueuedSpeaker(SpeechEngine* engine, QObject* parent = nullptr);
+
+    void speak(const QString& text) override;
+
+    bool isSpeaking() const { return m_speaking; }
+    QString waiting() const { return m_waiting; }
+
+    // How long a text may go without the engine saying it ended before it counts as ended anyway: an
+    // engine without a sound device may never report the end.
+    static int giveUpAfterMs(const QString& text);
+
+private:
+    void sayNow(const QString& text);
+    void onFinished();
+    void onFailed(const QString& cause);
+
+    SpeechEngine* m_engine;
+    QTimer* m_giveUp;
+    bool m_speaking = false;
+    bool m_hasWaiting = false;
+    QString m_waiting;
+    bool m_problemSaid = false;
+};
+
+namespace speech {
+// The program's speaker, over the platform's speech engine; created on first use.
+Speaker* speaker();
+// Test seam: use this speaker instead (not owned); null goes back to the platform's.
+void setSpeaker(Speaker* speaker);
+} // namespace speech

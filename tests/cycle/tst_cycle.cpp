@@ -1,0 +1,415 @@
+// The spoken cycle: choosing the next reminder, Start and Stop with their refusals, the timers and the
+// countdown, the stored interval, and the speaker's rule of never cutting off speech.
+#include "app/code.h"
+#include "cycle/NextReminder.h"
+#include "main_window/Main.h"
+#include "main_window/ReminderModel.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "support/FakeSpeaker.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+
+#include <memory>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+
+using testsupport::Peek;
+using testsupport::TestFolder;
+
+namespace {
+
+const QDateTime kPressed(QDate(2026, 3, 2), QTime(9, 30, 0));
+
+cycle::IsOn flags(const QString& onOff) {
+    return [onOff](int row) { return onOff.at(row) == QLatin1Char('1'); };
+}
+
+// Replaces the seed category's reminders: one per character of onOff, texts "r0", "r1", ...
+void storeReminders(const QString& file, const QString& onOff) {
+    Peek peek(file);
+    QVERIFY(peek.exec("DELETE FROM Nag"));
+    for (int i = 0; i < onOff.size(); ++i)
+        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES (?, ?, 0, 1, ?)",
+                          {QStringLiteral("r%1").arg(i), onOff.at(i) == '1' ? "on" : "off", i}));
+}
+
+std::unique_ptr<Main> openMain() {
+    auto main = std::make_unique<Main>();
+    main->Event_Open();
+    main->show();
+    return main;
+}
+
+bool listControlsEnabled(const Main& m) {
+    return m.pbAdd->isEnabled() && m.pbDelete->isEnabled() && m.pmCategory->isEnabled() && m.NagList->isEnabled() &&
+           m.tfSeconds->isEnabled();
+}
+
+bool listControlsDisabled(const Main& m) {
+    return !m.pbAdd->isEnabled() && !m.pbDelete->isEnabled() && !m.pmCategory->isEnabled() && !m.NagList->isEnabled() &&
+           !m.tfSeconds->isEnabled();
+}
+
+} // namespace
+
+class TestCycle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nextReminder_data();
+    void nextReminder();
+    void countdownText_data();
+    void countdownText();
+
+    void refusals_data();
+    void refusals();
+    void startSpeaksAtOnceAndArmsTheTimers_data();
+    void startSpeaksAtOnceAndArmsTheTimers();
+    void firingsSpeakTheSwitchedOnRowsInTurn();
+    void stopLeavesTheSelectionAndResetsTheLabel();
+    void timerPeriods_data();
+    void timerPeriods();
+    void countdownFollowsTheDeadline();
+    void intervalStoredOnEveryChangeAfterOpening();
+    void tickWithoutRowsSpeaksNothing();
+    void speechProblemToldOncePerRun();
+
+    void speakerWaitsAndReplaces();
+    void speakerTracksSpeakingBeforeTheEngineSaysSo();
+    void speakerFailure();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<FakeSpeaker> m_speaker;
+};
+
+void TestCycle::init() {
+    MessageBox::clearShown();
+    Clock::set(kPressed);
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+    m_speaker = std::make_unique<FakeSpeaker>();
+}
+
+void TestCycle::cleanup() {
+    m_speaker.reset();
+    m_folder.reset();
+    Clock::reset();
+}
+
+void TestCycle::nextReminder_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("atStart"); // where the selection rests after GoToNextReminder
+    QTest::addColumn<int>("tick");    // the row a firing of the cycle timer speaks
+
+    QTest::newRow("on off on, row 0") << "101" << 0 << 0 << 2;
+    QTest::newRow("on off on, row 2 wraps") << "101" << 2 << 2 << 0;
+    QTest::newRow("last on, wraps to row 0") << "1001" << 3 << 3 << 0;
+    QTest::newRow("row 3 on, next on is row 2 after wrapping") << "0011" << 3 << 3 << 2;
+    QTest::newRow("row 3 off, next on is row 2 after wrapping") << "0010" << 3 << 2 << 2;
+    QTest::newRow("single on row among off rows") << "0100" << 1 << 1 << 1;
+    QTest::newRow("list of one") << "1" << 0 << 0 << 0;
+    QTest::newRow("off row selected, on row above") << "1000" << 2 << 0 << 0;
+    QTest::newRow("no selection starts at row 0") << "0010" << -1 << 2 << 2;
+    QTest::newRow("no selection, row 0 on") << "1010" << -1 << 0 << 0;
+    QTest::newRow("none on: the row after the selected") << "000" << 1 << 2 << 0;
+    QTest::newRow("none on, no selection") << "000" << -1 << 0 << 1;
+    QTest::newRow("empty list") << "" << -1 << -1 << -1;
+}
+
+void TestCycle::nextReminder() {
+    QFETCH(QString, onOff);
+    QFETCH(int, selected);
+    QFETCH(int, atStart);
+    QFETCH(int, tick);
+    const int rows = static_cast<int>(onOff.size());
+    QCOMPARE(cycle::goToNextReminder(rows, selected, flags(onOff)), atStart);
+    QCOMPARE(cycle::tickTarget(rows, selected, flags(onOff)), tick);
+}
+
+void TestCycle::countdownText_data() {
+    QTest::addColumn<int>("secondsLeft");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a minute") << 60 << "Next reminder in 60 seconds.";
+    QTest::newRow("one") << 1 << "Next reminder in 1 seconds.";
+    QTest::newRow("at the deadline") << 0 << "Next reminder in 0 seconds.";
+    QTest::newRow("past the deadline") << -1 << "Next reminder in -1 seconds.";
+}
+
+void TestCycle::countdownText() {
+    QFETCH(int, secondsLeft);
+    QFETCH(QString, text);
+    QCOMPARE(cycle::countdownText(kPressed.addSecs(secondsLeft), kPressed), text);
+}
+
+void TestCycle::refusals_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("no reminders") << ""
+                                  << "60"
+                                  << "No reminders. Please add some." << false;
+    QTest::newRow("all switched off") << "000"
+                                      << "60"
+                                      << "All of your reminders are switched off. Please turn on at least one of them."
+                                      << false;
+    QTest::newRow("interval 999") << "111"
+                                  << "999"
+                                  << "Please enter a number < 999." << true;
+}
+
+void TestCycle::refusals() {
+    QFETCH(QString, onOff);
+    QFETCH(QString, interval);
+    QFETCH(QString, message);
+    QFETCH(bool, reloaded);
+    storeReminders(m_folder->dbFile(), onOff);
+    auto main = openMain();
+    main->tfSeconds->setText(interval);
+    main->selectRow(1);
+    // What another window stores meanwhile is seen only if Start reloads the list.
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('new', 'on', 1, 9)"));
+    }
+
+    QTest::mouseClick(main->pbStart, Qt::LeftButton);
+
+    QCOMPARE(MessageBox::shown(), QStringList{message});
+    QCOMPARE(main->NagModel->rowCount(), onOff.size() + (reloaded ? 1 : 0));
+    if (reloaded)
+        QCOMPARE(main->selectedRow(), 1); // the user's selection survives the reload
+    QCOMPARE(main->pbStart->text(), "Start");
+    QVERIFY(!main->NagTimer->isActive());
+    QVERIFY(!main->tCountdown->isActive());
+    QVERIFY(listControlsEnabled(*main));
+    QVERIFY(m_speaker->spoken.isEmpty());
+}
+
+void TestCycle::startSpeaksAtOnceAndArmsTheTimers_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("selected row on: itself") << "1111" << 2 << "r2";
+    QTest::newRow("selected row off: the next on below") << "1001" << 1 << "r3";
+    QTest::newRow("selected row off: wraps to the top") << "0100" << 2 << "r1";
+    QTest::newRow("no selection: first on from row 0") << "0011" << -1 << "r2";
+}
+
+void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
+    QFETCH(QString, onOff);
+    QFETCH(int, selected);
+    QFETCH(QString, spoken);
+    storeReminders(m_folder->dbFile(), onOff);
+    auto main = openMain();
+    main->selectRow(selected);
+
+    main->pbStart_Action();
+
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(m_speaker->spoken, QStringList{spoken});
+    QCOMPARE(main->NagModel->at(main->selectedRow()).text, spoken);
+    QCOMPARE(main->pbStart->text(), "Stop");
+    QVERIFY(listControlsDisabled(*main));
+    QVERIFY(main->pbStart->isEnabled());
+    QVERIFY(main->NagTimer->isActive());
+    QVERIFY(!main->NagTimer->isSingleShot());
+    QCOMPARE(main->NagTimer->interval(), 60'000);
+    QVERIFY(main->tCountdown->isActive());
+    QVERIFY(!main->tCountdown->isSingleShot());
+    QCOMPARE(main->tCountdown->interval(), 1000);
+    QCOMPARE(main->Deadline, kPressed.addSecs(60));
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds."); // first changed by the countdown tick
+    main->pbStart_Action();
+}
+
+void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
+    storeReminders(m_folder->dbFile(), "101");
+    auto main = openMain();
+    main->pbStart_Action();
+    for (int i = 0; i < 4; ++i)
+        main->NagTimer_Action();
+    QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r2", "r0", "r2", "r0"}));
+    main->pbStart_Action();
+}
+
+void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
+    storeReminders(m_folder->dbFile(), "111");
+    auto main = openMain();
+    main->pbStart_Action();
+    main->NagTimer_Action();
+    Clock::advance(5);
+    main->tCountdown_Action();
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 55 seconds.");
+    const QDateTime deadline = main->Deadline;
+
+    QTest::mouseClick(main->pbStart, Qt::LeftButton);
+
+    QCOMPARE(main->pbStart->text(), "Start");
+    QVERIFY(!main->NagTimer->isActive());
+    QVERIFY(!main->tCountdown->isActive());
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
+    QVERIFY(listControlsEnabled(*main));
+    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main->Deadline, deadline);
+
+    // Start again speaks the reminder spoken last once more.
+    main->pbStart_Action();
+    QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r1", "r1"}));
+    main->pbStart_Action();
+}
+
+void TestCycle::timerPeriods_data() {
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("deadlineSecs");
+    QTest::newRow("998") << "998" << 998'000 << 998;
+    QTest::newRow("5") << "5" << 5'000 << 5;
+    QTest::newRow("0 is held at one second") << "0" << 1'000 << 1;
+    QTest::newRow("empty is held at one second") << "" << 1'000 << 1;
+}
+
+void TestCycle::timerPeriods() {
+    QFETCH(QString, interval);
+    QFETCH(int, periodMs);
+    QFETCH(int, deadlineSecs);
+    auto main = openMain();
+    main->tfSeconds->setText(interval);
+    main->pbStart_Action();
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(main->NagTimer->interval(), periodMs);
+    QCOMPARE(main->Deadline, kPressed.addSecs(deadlineSecs));
+    Clock::advance(3);
+    main->NagTimer_Action();
+    QCOMPARE(main->Deadline, kPressed.addSecs(3 + deadlineSecs));
+    main->pbStart_Action();
+}
+
+void TestCycle::countdownFollowsTheDeadline() {
+    auto main = openMain();
+    main->tfSeconds->setText("30");
+    main->pbStart_Action();
+    Clock::advance(1);
+    main->tCountdown_Action();
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 29 seconds.");
+    Clock::advance(29);
+    main->tCountdown_Action();
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
+    Clock::advance(1); // the countdown fired before the cycle timer did
+    main->tCountdown_Action();
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in -1 seconds.");
+    main->NagTimer_Action(); // the deadline is measured from this firing
+    main->tCountdown_Action();
+    QCOMPARE(main->lbCountdown->text(), "Next reminder in 30 seconds.");
+    main->pbStart_Action();
+}
+
+void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("CREATE TABLE Written (Seconds integer)"));
+    QVERIFY(peek.exec("CREATE TRIGGER LogSeconds AFTER UPDATE OF Seconds ON Settings "
+                      "BEGIN INSERT INTO Written VALUES (new.Seconds); END"));
+    QVERIFY(peek.exec("Update Settings Set Seconds=45"));
+    QVERIFY(peek.exec("DELETE FROM Written"));
+
+    auto main = openMain();
+    QCOMPARE(main->tfSeconds->text(), "45");
+    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 0);
+
+    main->tfSeconds->selectAll();
+    QTest::keyClick(main->tfSeconds, Qt::Key_Backspace);
+    QTest::keyClicks(main->tfSeconds, "120");
+    QCOMPARE(peek.rows("SELECT Seconds FROM Written"), (QList<QVariantList>{{1}, {12}, {120}}));
+    QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
+
+    // Clearing the field stores nothing; the stored interval keeps its value.
+    main->tfSeconds->clear();
+    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 3);
+    QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
+}
+
+void TestCycle::tickWithoutRowsSpeaksNothing() {
+    storeReminders(m_folder->dbFile(), "");
+    auto main = openMain();
+    main->NagTimer_Action();
+    main->GoToNextReminder();
+    main->SpeakNext();
+    QVERIFY(m_speaker->spoken.isEmpty());
+    QCOMPARE(main->selectedRow(), -1);
+}
+
+void TestCycle::speechProblemToldOncePerRun() {
+    auto main = openMain();
+    main->pbStart_Action();
+    m_speaker->reportProblem("no speech engine is installed");
+    QCOMPARE(MessageBox::shown(),
+             QStringList{"The reminders can't be spoken: no speech engine is installed. The cycle goes on without "
+                         "speech."});
+    // The cycle runs all the same.
+    main->NagTimer_Action();
+    QCOMPARE(m_speaker->spoken.size(), 2);
+    QVERIFY(main->NagTimer->isActive());
+    main->pbStart_Action();
+}
+
+void TestCycle::speakerWaitsAndReplaces() {
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    speaker.speak("one");
+    QCOMPARE(engine->said, QStringList{"one"});
+    engine->begin();
+    speaker.speak("two");
+    speaker.speak("three"); // replaces "two": at most one text waits
+    QCOMPARE(engine->said, QStringList{"one"});
+    QCOMPARE(speaker.waiting(), "three");
+    engine->end();
+    QCOMPARE(engine->said, (QStringList{"one", "three"}));
+    engine->begin();
+    engine->end();
+    QVERIFY(!speaker.isSpeaking());
+    speaker.speak("four");
+    QCOMPARE(engine->said, (QStringList{"one", "three", "four"}));
+}
+
+void TestCycle::speakerTracksSpeakingBeforeTheEngineSaysSo() {
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    speaker.speak("one");
+    // The engine has not reported that speaking began, yet "one" is under way and must not be cut off.
+    speaker.speak("two");
+    QCOMPARE(engine->said, QStringList{"one"});
+    QVERIFY(speaker.isSpeaking());
+    engine->begin();
+    engine->end();
+    QCOMPARE(engine->said, (QStringList{"one", "two"}));
+}
+
+void TestCycle::speakerFailure() {
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    speaker.speak("one");
+    speaker.speak("two");
+    engine->fail("the speech engine has no voice");
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().first().toString(), "the speech engine has no voice");
+    QVERIFY(!speaker.isSpeaking());
+    speaker.speak("three");
+    engine->fail("the speech engine has no voice");
+    QCOMPARE(problems.size(), 1); // told once
+    QCOMPARE(engine->said, (QStringList{"one", "three"}));
+}
+
+KESTRELVANE_TEST_MAIN(TestCycle)
+#include "tst_cycle.moc"

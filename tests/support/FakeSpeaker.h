@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Speaker.h"
+
+#include <QStringList>
+
+// Records what the program asks to speak; installed as the program's speaker while it lives.
+class FakeSpeaker : public Speaker {
+    Q_OBJECT
+
+public:
+    FakeSpeaker() { speech::setSpeaker(this); }
+    ~FakeSpeaker() override { speech::setSpeaker(nullptr); }
+
+    void speak(const QString& text) override { spoken.append(text); }
+    void reportProblem(const QString& cause) { emit problem(cause); }
+
+    QStringList spoken;
+};
+
+// A speech engine that does what the test says: it records each text and begins, ends or fails on cue.
+class FakeEngine : public SpeechEngine {
+    Q_OBJECT
+
+public:
+    void say(const QString& text) override { said.append(text); }
+    void begin() { emit began(); }
+    void end() { emit finished(); }
+    void fail(const QString& cause) { emit failed(cause); }
+
+    QStringList said;
+};
