@@ -5,10 +5,10 @@
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <QApplication>
 #include <QDir>
-#include <benchmark/benchmark.h>
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());

@@ -43,4 +43,6 @@ void BM_LoadReminders(benchmark::State& state) {
 
 BENCHMARK(BM_LoadReminders)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

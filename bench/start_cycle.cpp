@@ -42,4 +42,6 @@ void BM_StartToSpeech(benchmark::State& state) {
 
 BENCHMARK(BM_StartToSpeech)->Arg(3)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv);
+}

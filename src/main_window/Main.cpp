@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Speaker.h"
+#include "ReminderDelegate.h"
 #include "ReminderModel.h"
 #include "store/Connection.h"
 #include "WindowGeometry.h"
@@ -79,8 +80,10 @@ void Main::createControls() {
     pbDelete->setToolTip(QStringLiteral("Delete reminder"));
     m_layout->addWidget(pbDelete, {476, 14, 80, 22}, Edge::Top | Edge::Right);
 
+    // Armed from the start: the shown category is renumbered once the window has opened.
     tReorder = makeTimer(this, 1);
     tReorder->setSingleShot(true);
+    tReorder->start();
 
     lbSeconds = new QLabel(QStringLiteral("seconds."), content);
     lbSeconds->setObjectName(QStringLiteral("lbSeconds"));
@@ -122,13 +125,36 @@ void Main::createControls() {
     NagList->setWordWrap(false);
     NagList->verticalHeader()->hide();
     NagList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The text editor opens on a click (NagList_CellClick), and rows are dragged within the list.
     NagList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NagList->setDragEnabled(true);
+    NagList->setAcceptDrops(true);
+    NagList->setDropIndicatorShown(true);
+    NagList->setDragDropMode(QAbstractItemView::InternalMove);
+    NagList->setDefaultDropAction(Qt::MoveAction);
+    NagList->setDragDropOverwriteMode(false);
+
+    m_delegate = new ReminderDelegate(NagList);
+    NagList->setItemDelegate(m_delegate);
+    m_delegate->onOpened = [this](int row, int column) { NagList_CellGotFocus(row, column); };
+    m_delegate->onTextEdited = [this](int row, int column) { NagList_CellTextChange(row, column); };
+    m_delegate->onKey = [this](int row, int column, int key) { return NagList_CellKeyDown(row, column, key); };
+    m_delegate->onEditEnded = [this](int row, int column) { NagList_CellLostFocus(row, column); };
+    m_delegate->onCancelled = [this] { SaveCell = false; };
+    connect(NagList, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { NagList_CellClick(index.row(), index.column()); });
+    connect(NagModel, &ReminderModel::checkToggled, this,
+            [this](int row) { NagList_CellAction(row, ReminderModel::OnColumn); });
+    connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
 
     connect(pmCategory, &QComboBox::currentIndexChanged, this, &Main::pmCategory_Change);
     connect(pbStart, &QPushButton::clicked, this, &Main::pbStart_Action);
     connect(NagTimer, &QTimer::timeout, this, &Main::NagTimer_Action);
     connect(tCountdown, &QTimer::timeout, this, &Main::tCountdown_Action);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
+    connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
+    connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
+    connect(pbDelete, &QPushButton::clicked, this, &Main::pbDelete_Action);
 }
 
 void Main::Event_Open() {
@@ -217,6 +243,7 @@ void Main::Event_Close() {
 }
 
 void Main::closeEvent(QCloseEvent* event) {
+    NagList_Close();
     Event_Close();
     event->accept();
     // Without a window there is no way back into the program yet, so closing it ends the run.
@@ -418,4 +445,207 @@ void Main::showSpeechProblem(const QString& cause) {
     MessageBox::information(this, QStringLiteral("The reminders can't be spoken: %1. The cycle goes on without "
                                                  "speech.")
                                       .arg(cause));
+}
+
+void Main::NagList_CellClick(int row, int column) {
+    if (column != ReminderModel::TextColumn)
+        return; // the check box toggles itself; the order column never edits
+    const QModelIndex index = NagModel->index(row, column);
+    NagList->setCurrentIndex(index);
+    NagList->edit(index);
+}
+
+void Main::NagList_CellAction(int row, int column) {
+    if (!hasDatabase())
+        return;
+    if (column == ReminderModel::OnColumn) {
+        const Reminder& r = NagModel->at(row);
+        const bool stored = db->transact([&] {
+            return db->exec(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
+                            {r.on ? QStringLiteral("on") : QStringLiteral("off"), r.id});
+        });
+        if (!stored)
+            reportFailedWrite();
+    }
+    if (column == ReminderModel::TextColumn && SaveCell)
+        SaveTheCell(row);
+}
+
+void Main::NagList_CellGotFocus(int, int) {
+    SaveCell = false;
+}
+
+void Main::NagList_CellTextChange(int, int) {
+    SaveCell = true;
+}
+
+bool Main::NagList_CellKeyDown(int row, int column, int key) {
+    int target;
+    switch (key) {
+    case Qt::Key_Up:
+        target = row - 1;
+        break;
+    case Qt::Key_Down:
+        target = row + 1;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        target = row;
+        break;
+    default:
+        return false;
+    }
+    const int rows = NagModel->rowCount();
+    target = std::clamp(target, 0, rows - 1);
+    if (target != row) {
+        // Leaving the cell ends its edit (and stores it when changed) before the next one opens.
+        const QModelIndex index = NagModel->index(target, column);
+        NagList->setCurrentIndex(index);
+        NagList->edit(index);
+    }
+    return true;
+}
+
+void Main::NagList_CellLostFocus(int row, int column) {
+    NagList_CellAction(row, column);
+}
+
+void Main::NagList_Close() {
+    // The row being edited is the one to store, wherever the selection is.
+    QLineEdit* editor = m_delegate->editor();
+    const QModelIndex edited = m_delegate->editedIndex();
+    if (!SaveCell || !editor || !edited.isValid())
+        return;
+    NagModel->setData(edited, editor->text());
+    SaveTheCell(edited.row());
+}
+
+void Main::SaveTheCell(int row) {
+    SaveCell = false;
+    if (row < 0 || row >= NagModel->rowCount() || !hasDatabase())
+        return;
+    const Reminder& r = NagModel->at(row);
+    const bool stored = db->transact([&] {
+        QSqlQuery record(db->db());
+        record.prepare(QStringLiteral("Select * from Nag where ID=?"));
+        record.addBindValue(r.id);
+        if (!db->exec(record))
+            return false;
+        if (!record.next())
+            return true; // the record is gone: nothing to store it in
+        return db->exec(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {r.text, r.id});
+    });
+    if (!stored)
+        reportFailedWrite();
+}
+
+void Main::NagList_DragReorderRows() {
+    tReorder->start();
+}
+
+void Main::tReorder_Action() {
+    SaveOrder();
+}
+
+bool Main::writeOrder(int skipRow) {
+    QSqlQuery update(db->db());
+    if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
+        return false;
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    qint64 order = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(i) == skipRow)
+            continue;
+        update.bindValue(0, order++);
+        update.bindValue(1, rows[i].id);
+        if (!db->exec(update))
+            return false;
+    }
+    return true;
+}
+
+void Main::SaveOrder() {
+    if (!hasDatabase())
+        return;
+    if (!db->transact([this] { return writeOrder(); })) {
+        reportFailedWrite();
+        return;
+    }
+    NagModel->numberRows();
+}
+
+void Main::pbAdd_Action() {
+    const QString category = selectedCategoryId();
+    if (category.isEmpty()) {
+        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        return;
+    }
+    if (!hasDatabase())
+        return;
+    Reminder added;
+    added.text = QStringLiteral("Click here and type your reminder.");
+    added.on = true;
+    const bool stored = db->transact([&] {
+        QSqlQuery insert(db->db());
+        insert.prepare(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+        insert.addBindValue(added.text);
+        insert.addBindValue(QStringLiteral("on"));
+        insert.addBindValue(60);
+        insert.addBindValue(category.toLongLong());
+        if (!db->exec(insert))
+            return false;
+        added.id = insert.lastInsertId().toLongLong();
+        // The new row goes last: its order is the row count so far; the others are renumbered with it.
+        return writeOrder() &&
+               db->exec(QStringLiteral("Update Nag Set TheOrder=? where ID=?"), {NagModel->rowCount(), added.id});
+    });
+    if (!stored) {
+        MessageBox::information(this, QStringLiteral("Someting went wrong. New reminder not added to database."));
+        return;
+    }
+    NagModel->append(added);
+    NagModel->numberRows();
+    selectRow(NagModel->rowCount() - 1);
+    NagList->scrollTo(NagModel->index(NagModel->rowCount() - 1, ReminderModel::TextColumn));
+}
+
+void Main::pbDelete_Action() {
+    const int row = selectedRow();
+    if (row < 0) {
+        MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
+        return;
+    }
+    const Reminder& r = NagModel->at(row);
+    const QString question =
+        QStringLiteral("Are you sure that you want to delete '") + r.text.left(20) + QStringLiteral("...' ?");
+    if (MessageBox::question(this, question) != MessageBox::Yes) {
+        SaveOrder();
+        return;
+    }
+    if (r.id < 1) {
+        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
+        return;
+    }
+    if (!hasDatabase())
+        return;
+    const bool stored =
+        db->transact([&] { return db->exec(QStringLiteral("Delete from Nag where ID=?"), {r.id}) && writeOrder(row); });
+    if (!stored) {
+        reportFailedWrite();
+        return;
+    }
+    NagModel->remove(row);
+    NagModel->numberRows();
+    selectRow(0);
+}
+
+void Main::reportFailedWrite() {
+    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + db->errorText());
+    // Keep the same reminder selected, wherever the reload puts it.
+    const int row = selectedRow();
+    const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
+    LoadReminders(selectedCategoryId());
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+    selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
 }

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class ReminderDelegate;
 class ReminderModel;
 
 // The program's working window: the category selector, the list of the selected category's reminders,
@@ -33,6 +34,23 @@ public:
     void LoadCategories();
     void LoadReminders(const QString& categoryId);
     void pmCategory_Change(int index);
+
+    // Editing in the list.
+    void NagList_CellClick(int row, int column);
+    void NagList_CellAction(int row, int column);
+    void NagList_CellGotFocus(int row, int column);
+    void NagList_CellTextChange(int row, int column);
+    bool NagList_CellKeyDown(int row, int column, int key);
+    void NagList_CellLostFocus(int row, int column);
+    void NagList_Close();
+    void SaveTheCell(int row);
+
+    // Order, adding and deleting.
+    void NagList_DragReorderRows();
+    void tReorder_Action();
+    void SaveOrder();
+    void pbAdd_Action();
+    void pbDelete_Action();
 
     // The spoken cycle.
     void pbStart_Action();
@@ -84,9 +102,14 @@ private:
     void setListControlsEnabled(bool enabled);
     void showSpeechProblem(const QString& cause);
     bool isRowOn(int row) const;
+    // Stores TheOrder = list position for every row but skipRow, inside the caller's transaction.
+    bool writeOrder(int skipRow = -1);
+    // A write failed: tell the user why and show what the database holds.
+    void reportFailedWrite();
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;
 
     AnchorLayout* m_layout;
+    ReminderDelegate* m_delegate;
 };

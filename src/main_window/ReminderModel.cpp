@@ -1,5 +1,12 @@
 #include "ReminderModel.h"
 
+#include <algorithm>
+#include <QMimeData>
+
+namespace {
+const QString kRowMimeType = QStringLiteral("application/x-kestrelvane-reminder-row");
+}
+
 ReminderModel::ReminderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ReminderModel::setReminders(std::vector<Reminder> reminders) {
@@ -10,6 +17,26 @@ void ReminderModel::setReminders(std::vector<Reminder> reminders) {
 
 void ReminderModel::clear() {
     setReminders({});
+}
+
+void ReminderModel::append(const Reminder& reminder) {
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    m_rows.push_back(reminder);
+    endInsertRows();
+}
+
+void ReminderModel::remove(int row) {
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ReminderModel::numberRows() {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i].shownOrder = static_cast<qint64>(i) + 1;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, OrderColumn), index(rowCount() - 1, OrderColumn), {Qt::DisplayRole});
 }
 
 int ReminderModel::rowCount(const QModelIndex& parent) const {
@@ -68,10 +95,85 @@ QVariant ReminderModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags ReminderModel::flags(const QModelIndex& index) const {
+    // Drops land between rows, never on one.
     if (!index.isValid())
-        return Qt::NoItemFlags;
-    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return Qt::ItemIsDropEnabled;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
     if (index.column() == OnColumn)
         f |= Qt::ItemIsUserCheckable;
+    if (index.column() == TextColumn)
+        f |= Qt::ItemIsEditable;
     return f;
+}
+
+bool ReminderModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    Reminder& r = m_rows[static_cast<size_t>(index.row())];
+    if (index.column() == OnColumn && role == Qt::CheckStateRole) {
+        r.on = value.toInt() == Qt::Checked;
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit checkToggled(index.row());
+        return true;
+    }
+    if (index.column() == TextColumn && role == Qt::EditRole) {
+        r.text = value.toString();
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+    return false;
+}
+
+Qt::DropActions ReminderModel::supportedDropActions() const {
+    return Qt::MoveAction;
+}
+
+QStringList ReminderModel::mimeTypes() const {
+    return {kRowMimeType};
+}
+
+QMimeData* ReminderModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowMimeType, QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+bool ReminderModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int, const QModelIndex&) const {
+    return data && action == Qt::MoveAction && data->hasFormat(kRowMimeType);
+}
+
+bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    bool ok = false;
+    const int source = data->data(kRowMimeType).toInt(&ok);
+    if (!ok || source < 0 || source >= rowCount())
+        return false;
+    int destination = row;
+    if (destination < 0)
+        destination = parent.isValid() ? parent.row() : rowCount();
+    emit rowDropped();
+    moveRows({}, source, 1, {}, destination);
+    // The row has moved already; false keeps the view from removing the "dragged away" source row as well.
+    return false;
+}
+
+bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destinationParent, int destinationChild) {
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0 ||
+        sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
+        return false;
+    if (destinationChild == sourceRow || destinationChild == sourceRow + 1)
+        return true; // already there
+    beginMoveRows({}, sourceRow, sourceRow, {}, destinationChild);
+    const auto from = m_rows.begin() + sourceRow;
+    if (destinationChild < sourceRow)
+        std::rotate(m_rows.begin() + destinationChild, from, from + 1);
+    else
+        std::rotate(from, from + 1, m_rows.begin() + destinationChild);
+    endMoveRows();
+    return true;
 }

@@ -26,6 +26,10 @@ public:
 
     void setReminders(std::vector<Reminder> reminders);
     void clear();
+    void append(const Reminder& reminder);
+    void remove(int row);
+    // Shows row i's order as i + 1 in every row.
+    void numberRows();
     const Reminder& at(int row) const { return m_rows[static_cast<size_t>(row)]; }
     const std::vector<Reminder>& reminders() const { return m_rows; }
 
@@ -34,6 +38,24 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Rows are dragged within the list only: the drop moves the row itself.
+    Qt::DropActions supportedDropActions() const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
+
+signals:
+    // The user switched a row's check box.
+    void checkToggled(int row);
+    // A dragged row is being dropped, before it moves (also when it lands where it was).
+    void rowDropped();
 
 private:
     std::vector<Reminder> m_rows;

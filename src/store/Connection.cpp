@@ -6,6 +6,12 @@
 namespace {
 int connectionCount = 0;
 
+// What the database itself said, without the driver's own words ("Unable to fetch row") after it.
+QString describe(const QSqlError& error) {
+    const QString own = error.databaseText().trimmed();
+    return own.isEmpty() ? error.text().trimmed() : own;
+}
+
 // Writers wait this long for a lock held by another connection or another copy of the program.
 constexpr int kBusyTimeoutMs = 5000;
 } // namespace
@@ -18,7 +24,7 @@ Connection::Connection(const QString& file, Mode mode) : m_name(QStringLiteral("
     db.setDatabaseName(uri);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open())
-        m_lastError = db.lastError().text();
+        m_lastError = describe(db.lastError());
 }
 
 Connection::~Connection() {
@@ -40,7 +46,7 @@ QSqlDatabase Connection::db() const {
 bool Connection::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(db());
     if (!query.prepare(sql)) {
-        m_lastError = query.lastError().text();
+        m_lastError = describe(query.lastError());
         return false;
     }
     for (const QVariant& value : values)
@@ -51,20 +57,20 @@ bool Connection::exec(const QString& sql, const QVariantList& values) {
 bool Connection::exec(QSqlQuery& query) {
     if (query.exec())
         return true;
-    m_lastError = query.lastError().text();
+    m_lastError = describe(query.lastError());
     return false;
 }
 
 bool Connection::transact(const std::function<bool()>& body) {
     QSqlDatabase d = db();
     if (!d.transaction()) {
-        m_lastError = d.lastError().text();
+        m_lastError = describe(d.lastError());
         return false;
     }
     if (body()) {
         if (d.commit())
             return true;
-        m_lastError = d.lastError().text();
+        m_lastError = describe(d.lastError());
     }
     d.rollback();
     return false;

@@ -116,14 +116,22 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::firstOpeningShowsTheSeedCategory() {
-    auto main = openMain();
-    QCOMPARE(main->contentGeometry(), QRect(100, 100, 915, 600));
-    QCOMPARE(main->tfSeconds->text(), "60");
-    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
-    // Loaded as stored, 1 to 3, so shown from 2; the renumbering after opening makes them 1 to 3.
+    auto main = std::make_unique<Main>();
+    main->Event_Open();
+    // Loaded as stored, 1 to 3, so shown from 2; the renumbering right after opening makes them 1 to 3.
     QCOMPARE(listRows(*main),
              (QStringList{"on|2|In a trending market, trade in the direction of the primary trend.|1",
                           "on|3|Plan your trade. Trade your plan.|2", "on|4|Never short a dull market.|3"}));
+    QVERIFY(main->tReorder->isActive());
+    main->show();
+    QTRY_COMPARE(listRows(*main),
+                 (QStringList{"on|1|In a trending market, trade in the direction of the primary trend.|1",
+                              "on|2|Plan your trade. Trade your plan.|2", "on|3|Never short a dull market.|3"}));
+    QCOMPARE(Peek(m_folder->dbFile()).rows("SELECT TheOrder FROM Nag ORDER BY ID"),
+             (QList<QVariantList>{{0}, {1}, {2}}));
+    QCOMPARE(main->contentGeometry(), QRect(100, 100, 915, 600));
+    QCOMPARE(main->tfSeconds->text(), "60");
+    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
     QCOMPARE(main->selectedRow(), 0);
     QVERIFY(main->DoneLoading);
     QVERIFY(!main->SaveCell);
@@ -178,6 +186,7 @@ void TestMainWindow::controlsAsDesigned() {
     QCOMPARE(main->tCountdown->interval(), 1000);
     QVERIFY(main->tReorder->isSingleShot());
     QCOMPARE(main->tReorder->interval(), 1);
+    QCOMPARE(main->NagList->dragDropMode(), QAbstractItemView::InternalMove);
     QCOMPARE(main->minimumSize(), QSize(907, 400));
 }
 

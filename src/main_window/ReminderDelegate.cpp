@@ -1,0 +1,97 @@
+#include "ReminderDelegate.h"
+
+#include "ReminderModel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+ReminderDelegate::ReminderDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void ReminderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (index.column() != ReminderModel::OnColumn) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // The cell without its check box, then the box in the middle of the cell.
+    QStyleOptionViewItem background = opt;
+    background.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    background.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    QStyleOptionViewItem box = opt;
+    const QRect boxRect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+    box.rect = QRect(QPoint(), boxRect.size());
+    box.rect.moveCenter(opt.rect.center());
+    box.state = box.state & ~QStyle::State_HasFocus;
+    box.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+}
+
+bool ReminderDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) {
+    if (index.column() != ReminderModel::OnColumn || !(model->flags(index) & Qt::ItemIsUserCheckable))
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    bool toggle = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        toggle = mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        return true; // a double click toggles twice otherwise
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        toggle = key == Qt::Key_Space || key == Qt::Key_Select;
+        break;
+    }
+    default:
+        return false;
+    }
+    if (!toggle)
+        return false;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+QWidget* ReminderDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+    if (!editor)
+        return nullptr;
+    editor->setFrame(false);
+    m_editor = editor;
+    m_index = index;
+    const int row = index.row();
+    const int column = index.column();
+    connect(editor, &QLineEdit::textEdited, this, [this, row, column] {
+        if (onTextEdited)
+            onTextEdited(row, column);
+    });
+    if (onOpened)
+        onOpened(row, column);
+    return editor;
+}
+
+void ReminderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    if (onEditEnded)
+        onEditEnded(index.row(), index.column());
+}
+
+bool ReminderDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && object == m_editor) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && onCancelled)
+            onCancelled();
+        else if (onKey && m_index.isValid() && onKey(m_index.row(), m_index.column(), key->key()))
+            return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
