@@ -1,21 +1,52 @@
 #include "App.h"
 
+#include "AppIcon.h"
+#include "categories/NewCategory.h"
 #include "code.h"
 #include "main_window/Main.h"
+#include "menus/EditBar.h"
+#include "menus/MenuBar1.h"
+#include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "store/DatabaseFile.h"
+#include "windows/About.h"
 #include "windows/WindowRegistry.h"
 
 #include <exception>
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv), m_menuBar1(std::make_unique<MenuBar1>()), m_editBar(std::make_unique<EditBar>()) {
     setApplicationName(QStringLiteral("Kestrelvane"));
     setApplicationDisplayName(QStringLiteral("Kestrelvane"));
     setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
+    setWindowIcon(appIcon());
+    // Closing the main window stores its state first; whether the run ends then is decided there.
+    setQuitOnLastWindowClosed(false);
+
+    MenuBar1* bar = m_menuBar1.get();
+    connect(bar->mNewCategory, &QAction::triggered, this, &App::_mNewCategory_Action);
+    connect(bar->mOpenMain, &QAction::triggered, this, &App::_mOpenMain_Action);
+    connect(bar->FileQuit, &QAction::triggered, this, &App::quitProgram);
+    connect(bar->mAppData, &QAction::triggered, this, &App::_mAppData_Action);
+    connect(bar->mProgramFolder, &QAction::triggered, this, &App::_mProgramFolder_Action);
+    connect(bar->mHomePage, &QAction::triggered, this, &App::_mHomePage_Action);
+    connect(bar->mAbout, &QAction::triggered, this, &App::_mAbout_Action);
+    connect(bar->mPrefs, &QAction::triggered, this, &App::_mPrefs_Action);
+    connect(bar, &SharedMenuBar::aboutToShowMenu, this, &App::enableMenuItems);
+}
+
+App::~App() {
+    // Windows and menus go before the application object does.
+    delete m_tray;
+    m_tray = nullptr;
+    m_trayMenu.reset();
 }
 
 int App::run() {
@@ -27,7 +58,14 @@ void App::Event_Open() {
     m_quitRequested = false;
     code::AppDataFolder = ProgramFolder::path();
 
+    m_menuBar1->mAppData->setVisible(false);
+    m_menuBar1->mProgramFolder->setVisible(false);
+    m_menuBar1->mHelpSep1->setVisible(false);
+    m_menuBar1->mSepOpenMain->setVisible(true);
+    m_menuBar1->mOpenMain->setVisible(true);
+
     if (OpenDB()) {
+        setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
         showWindow<Main>();
         return;
     }
@@ -69,6 +107,97 @@ bool App::CreateDatabase() {
                                                     "installed in a folder where files can be created."));
     Quit();
     return false;
+}
+
+void App::_mAppData_Action() {
+    Desktop::openFolder(code::AppDataFolder);
+}
+
+void App::_mProgramFolder_Action() {
+    Desktop::openFolder(ProgramFolder::path());
+}
+
+void App::_mAbout_Action() {
+    showWindow<About>();
+}
+
+void App::_mOpenMain_Action() {
+    showWindow<Main>();
+}
+
+void App::_mPrefs_Action() {
+    MessageBox::information(nullptr, QStringLiteral("This progam does not have any preferences."));
+}
+
+void App::_mHomePage_Action() {
+    Desktop::openUrl(homePage());
+}
+
+void App::_mNewCategory_Action() {
+    showWindow<NewCategory>();
+}
+
+QUrl App::homePage() {
+    const QString configured = QStringLiteral(KESTRELVANE_HOME_PAGE);
+    if (!configured.isEmpty())
+        return QUrl(configured);
+    return QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(QStringLiteral("Kestrelvane-guide.html")));
+}
+
+void App::enableMenuItems() {
+    // Every item is enabled when a menu opens, unless the window in front says otherwise.
+    for (QMenu* menu : m_menuBar1->menus()) {
+        for (QAction* action : menu->actions())
+            action->setEnabled(true);
+    }
+    Event_EnableMenuItems();
+    if (auto* main = qobject_cast<Main*>(activeWindow()))
+        main->Event_EnableMenuItems();
+}
+
+void App::showStatus(const QString& text) {
+    if (m_tray)
+        m_tray->setToolTip(text);
+}
+
+QString App::status() const {
+    return m_tray ? m_tray->toolTip() : QString();
+}
+
+void App::setTrayAvailable(bool available) {
+    if (!available) {
+        delete m_tray;
+        m_tray = nullptr;
+        m_trayMenu.reset();
+        return;
+    }
+    if (m_tray)
+        return;
+    m_trayMenu = std::make_unique<QMenu>();
+    m_trayMenu->addAction(m_menuBar1->mOpenMain);
+    m_trayMenu->addAction(m_menuBar1->mNewCategory);
+    m_trayMenu->addAction(m_menuBar1->mAbout);
+    m_trayMenu->addAction(m_menuBar1->mPrefs);
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_menuBar1->FileQuit);
+    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] {
+        for (QAction* action : m_trayMenu->actions())
+            action->setEnabled(true);
+    });
+    m_tray = new QSystemTrayIcon(appIcon());
+    m_tray->setToolTip(QStringLiteral("Kestrelvane"));
+    m_tray->setContextMenu(m_trayMenu.get());
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            _mOpenMain_Action();
+    });
+    m_tray->show();
+}
+
+void App::quitProgram() {
+    // Closing the windows lets the main window store its state.
+    closeAllWindows();
+    quit();
 }
 
 void App::Quit() {

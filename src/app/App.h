@@ -1,33 +1,73 @@
 #pragma once
 
+#include <memory>
 #include <QApplication>
+#include <QUrl>
+
+class EditBar;
+class MenuBar1;
+class QMenu;
+class QSystemTrayIcon;
 
 // The application object: finds the program folder, makes sure the database file can be used, then shows
-// the main window. Owns the run as a whole.
+// the main window. Owns the run as a whole, the menu bars and the commands that work with or without a
+// window open.
 class App : public QApplication {
     Q_OBJECT
 
 public:
     App(int& argc, char** argv);
+    ~App() override;
     Q_DISABLE_COPY_MOVE(App)
 
     // Starts the event loop with the start sequence as its first event; returns the exit code.
     int run();
 
     void Event_Open();
+    void Event_EnableMenuItems() {}
 
     // Opens the database file, or creates it when it does not exist. False when it cannot be used.
     bool OpenDB();
     // Creates fGlobalDB with its schema and seed rows; on failure tells the user and quits.
     bool CreateDatabase();
 
+    // Menu commands that work from any window and with none open.
+    void _mAppData_Action();
+    void _mProgramFolder_Action();
+    void _mAbout_Action();
+    void _mOpenMain_Action();
+    void _mPrefs_Action();
+    void _mHomePage_Action();
+    void _mNewCategory_Action();
+
+    MenuBar1* menuBar1() const { return m_menuBar1.get(); }
+    EditBar* editBar() const { return m_editBar.get(); }
+
+    // The product's home page: the build's setting, or the user guide beside the program.
+    static QUrl homePage();
+
+    // Whether the program goes on running with no window open: only where a tray icon leads back in.
+    bool keepsRunningWithoutWindows() const { return m_tray != nullptr; }
+    // The tray icon's tooltip: the countdown while a cycle runs.
+    void showStatus(const QString& text);
+    QString status() const;
+
     // True once the program was told to quit (a failed start); tests read it.
     bool quitRequested() const { return m_quitRequested; }
 
-    static App* instance() { return static_cast<App*>(QCoreApplication::instance()); }
+    static App* instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+    // Test seam: pretend the desktop has (or has not) a system tray.
+    void setTrayAvailable(bool available);
 
 private:
     void Quit();
+    void quitProgram();
+    void enableMenuItems();
 
     bool m_quitRequested = false;
+    std::unique_ptr<MenuBar1> m_menuBar1;
+    std::unique_ptr<EditBar> m_editBar;
+    std::unique_ptr<QMenu> m_trayMenu;
+    QSystemTrayIcon* m_tray = nullptr;
 };

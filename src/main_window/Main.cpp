@@ -1,9 +1,13 @@
 #include "Main.h"
 
 #include "AnchorLayout.h"
+#include "app/App.h"
 #include "app/code.h"
+#include "categories/EditCategory.h"
 #include "cycle/NextReminder.h"
+#include "menus/MenuBar1.h"
 #include "platform/Clock.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Speaker.h"
 #include "ReminderDelegate.h"
@@ -11,7 +15,9 @@
 #include "store/Connection.h"
 #include "WindowGeometry.h"
 #include "windows/Hint1.h"
+#include "windows/WindowRegistry.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -40,7 +47,12 @@ QTimer* makeTimer(QObject* parent, int periodMs) {
 
 Main::Main(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
+    setAccessibleName(QStringLiteral("Kestrelvane"));
     createControls();
+    if (App* app = App::instance()) {
+        setMenuBar(app->menuBar1()->createFor(this));
+        AddMenuHandlers();
+    }
 }
 
 Main::~Main() = default;
@@ -147,6 +159,16 @@ void Main::createControls() {
             [this](int row) { NagList_CellAction(row, ReminderModel::OnColumn); });
     connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
 
+    // What a screen reader announces.
+    pmCategory->setAccessibleName(QStringLiteral("Category"));
+    NagList->setAccessibleName(QStringLiteral("Reminders"));
+    pbStart->setAccessibleName(QStringLiteral("Start or stop speaking the reminders"));
+    pbAdd->setAccessibleName(QStringLiteral("Add a new reminder"));
+    pbDelete->setAccessibleName(QStringLiteral("Delete the selected reminder"));
+    tfSeconds->setAccessibleName(QStringLiteral("Remind every how many seconds"));
+    lbCountdown->setAccessibleName(QStringLiteral("Countdown to the next reminder"));
+    lbRemind->setBuddy(tfSeconds);
+
     connect(pmCategory, &QComboBox::currentIndexChanged, this, &Main::pmCategory_Change);
     connect(pbStart, &QPushButton::clicked, this, &Main::pbStart_Action);
     connect(NagTimer, &QTimer::timeout, this, &Main::NagTimer_Action);
@@ -246,8 +268,10 @@ void Main::closeEvent(QCloseEvent* event) {
     NagList_Close();
     Event_Close();
     event->accept();
-    // Without a window there is no way back into the program yet, so closing it ends the run.
-    QCoreApplication::quit();
+    // Where no tray icon leads back into the program, closing its window ends the run.
+    const App* app = App::instance();
+    if (!app || !app->keepsRunningWithoutWindows())
+        QCoreApplication::quit();
 }
 
 void Main::LoadCategories() {
@@ -400,6 +424,8 @@ void Main::stopCycle() {
     tCountdown->stop();
     lbCountdown->setText(QStringLiteral("Next reminder in 0 seconds."));
     setListControlsEnabled(true);
+    if (App* app = App::instance())
+        app->showStatus(QStringLiteral("Kestrelvane"));
 }
 
 void Main::setListControlsEnabled(bool enabled) {
@@ -417,6 +443,8 @@ void Main::NagTimer_Action() {
 void Main::tCountdown_Action() {
     lbCountdown->setText(cycle::countdownText(Deadline, Clock::now()));
     lbCountdown->repaint();
+    if (App* app = App::instance())
+        app->showStatus(lbCountdown->text());
 }
 
 void Main::tfSeconds_TextChange(const QString& text) {
@@ -648,4 +676,123 @@ void Main::reportFailedWrite() {
     const std::vector<Reminder>& rows = NagModel->reminders();
     const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
     selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
+}
+
+void Main::AddMenuHandlers() {
+    // Registered for this window's life; each runs only while this window is in front.
+    const MenuBar1* bar = App::instance()->menuBar1();
+    auto inFront = [this](bool (Main::*handler)()) {
+        return [this, handler] {
+            if (isActiveWindow())
+                (this->*handler)();
+        };
+    };
+    connect(bar->mExport, &QAction::triggered, this, inFront(&Main::_mExport_Action));
+    connect(bar->mChangeCategory, &QAction::triggered, this, inFront(&Main::_mChangeCategory_Action));
+    connect(bar->mDeleteCategory, &QAction::triggered, this, inFront(&Main::_mDeleteCategory_Action));
+}
+
+void Main::Event_EnableMenuItems() {
+    const MenuBar1* bar = App::instance()->menuBar1();
+    bar->mOpenMain->setEnabled(false);
+    const bool categoryCommands = pmCategory->currentIndex() >= 0 && !NagTimer->isActive();
+    bar->mNewCategory->setEnabled(categoryCommands);
+    bar->mChangeCategory->setEnabled(categoryCommands);
+    bar->mDeleteCategory->setEnabled(categoryCommands);
+    bar->mExport->setEnabled(true);
+}
+
+bool Main::_mExport_Action() {
+    WriteFile();
+    return true;
+}
+
+bool Main::_mChangeCategory_Action() {
+    const QString category = selectedCategoryId();
+    if (pmCategory->count() == 0 || category.isEmpty())
+        return true;
+    EditCategory* dialog = showWindow<EditCategory>();
+    dialog->CategoryID = category;
+    dialog->Init();
+    return true;
+}
+
+bool Main::_mDeleteCategory_Action() {
+    if (pmCategory->currentIndex() < 0) {
+        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        return true;
+    }
+    if (MessageBox::question(this, QStringLiteral("Are you sure that you want to delete ") + pmCategory->currentText() +
+                                       QStringLiteral("?")) != MessageBox::Yes)
+        return true;
+    const int reminders = NagModel->rowCount();
+    if (reminders > 1 &&
+        MessageBox::question(this, QStringLiteral("There are %1 reminders in this category. Are you sure that you want "
+                                                  "to delete them?")
+                                       .arg(reminders)) != MessageBox::Yes)
+        return true;
+    const QString category = selectedCategoryId();
+    if (category.toLongLong() < 1) {
+        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Category ID."));
+        return true;
+    }
+    if (!hasDatabase())
+        return true;
+    // The reminders and their category go together or not at all.
+    const bool deleted = db->transact([&] {
+        return db->exec(QStringLiteral("Delete from Nag where CategoryID=?"), {category.toLongLong()}) &&
+               db->exec(QStringLiteral("Delete from Category where ID=?"), {category.toLongLong()});
+    });
+    if (!deleted) {
+        MessageBox::information(this, QStringLiteral("Couldn't delete the category. Error: ") + db->errorText());
+        return true;
+    }
+    NagModel->clear();
+    LoadCategories();
+    if (pmCategory->count() > 0)
+        pmCategory->setCurrentIndex(0);
+    return true;
+}
+
+void Main::WriteFile() {
+    if (!hasDatabase())
+        return;
+    QSqlQuery query(db->db());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("Select * from Nag Order By CategoryID")) || !query.next()) {
+        MessageBox::information(this, QStringLiteral("No reminders to export."));
+        return;
+    }
+    const QString fileName =
+        FileDialog::getSaveFileName(this, QStringLiteral("Export Reminders"), QStringLiteral("Kestrelvane.txt"),
+                                    QStringLiteral("Text files (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        const int textField = query.record().indexOf(QStringLiteral("Reminder"));
+        do {
+            file.write(query.value(textField).toString().toUtf8());
+            file.write("\n");
+        } while (query.next());
+        if (file.commit())
+            return;
+    }
+    MessageBox::information(this, QStringLiteral("Couldn't export reminders. Error: ") + fileName +
+                                      QStringLiteral(": ") + file.errorString());
+}
+
+void Main::stopCycleIfRunning() {
+    if (pbStart->text() != QLatin1String("Start"))
+        pbStart_Action();
+}
+
+void Main::selectCategory(const QString& categoryId) {
+    for (int i = 0; i < pmCategory->count(); ++i) {
+        if (pmCategory->itemData(i).toString() == categoryId) {
+            pmCategory->setCurrentIndex(i);
+            return;
+        }
+    }
 }

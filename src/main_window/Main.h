@@ -52,6 +52,18 @@ public:
     void pbAdd_Action();
     void pbDelete_Action();
 
+    // Menu commands and their enabling, while this window is in front.
+    void AddMenuHandlers();
+    void Event_EnableMenuItems();
+    bool _mExport_Action();
+    bool _mChangeCategory_Action();
+    bool _mDeleteCategory_Action();
+    void WriteFile();
+    // Stops the spoken cycle as the Stop button does, if it runs.
+    void stopCycleIfRunning();
+    // Selects the category with this ID; none when no item has it.
+    void selectCategory(const QString& categoryId);
+
     // The spoken cycle.
     void pbStart_Action();
     void NagTimer_Action();

@@ -187,7 +187,9 @@ void TestMainWindow::controlsAsDesigned() {
     QVERIFY(main->tReorder->isSingleShot());
     QCOMPARE(main->tReorder->interval(), 1);
     QCOMPARE(main->NagList->dragDropMode(), QAbstractItemView::InternalMove);
-    QCOMPARE(main->minimumSize(), QSize(907, 400));
+    main->setContentGeometry(QRect(10, 10, 300, 200));
+    QTest::qWait(0);
+    QCOMPARE(main->contentGeometry().size(), QSize(907, 400)); // no smaller than designed
 }
 
 void TestMainWindow::layoutAdjustedAndAnchored() {

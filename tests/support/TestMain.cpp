@@ -1,6 +1,8 @@
 #include "TestMain.h"
 
 #include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 
@@ -18,6 +20,8 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 void testsupport::prepareSeams() {
     defaultHandler = qInstallMessageHandler(quietOffscreen);
     MessageBox::setScripted(true);
+    FileDialog::setScripted(true);
+    Desktop::setRecording(true);
     Clock::reset();
     ProgramFolder::set(QString());
 }

@@ -1,0 +1,80 @@
+#include "CategoryDialog.h"
+
+#include "app/App.h"
+#include "app/code.h"
+#include "main_window/AnchorLayout.h"
+#include "main_window/Main.h"
+#include "menus/EditBar.h"
+#include "platform/MessageBox.h"
+#include "store/Connection.h"
+#include "windows/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    if (App* app = App::instance())
+        setMenuBar(app->editBar()->createFor(this));
+
+    auto* content = new QWidget(this);
+    auto* layout = new AnchorLayout(kDesignSize, content);
+    setCentralWidget(content);
+    // The window may grow; the controls keep their place.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    content->setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    using Edge = AnchorLayout::Edge;
+    tfName = new QLineEdit(content);
+    tfName->setObjectName(QStringLiteral("tfName"));
+    tfName->setAccessibleName(QStringLiteral("Category name"));
+    layout->addWidget(tfName, {20, 14, 443, 22}, Edge::Left | Edge::Top);
+    pbSave = new QPushButton(QStringLiteral("Save"), content);
+    pbSave->setObjectName(QStringLiteral("pbSave"));
+    pbSave->setDefault(true);
+    layout->addWidget(pbSave, {201, 48, 80, 22}, Edge::Left | Edge::Top);
+    setTabOrder(tfName, pbSave);
+
+    connect(tfName, &QLineEdit::textChanged, this, &CategoryDialog::tfName_TextChange);
+    // Return presses the default button while it is enabled.
+    connect(tfName, &QLineEdit::returnPressed, this, [this] {
+        if (pbSave->isEnabled())
+            pbSave->click();
+    });
+    connect(pbSave, &QPushButton::clicked, this, &CategoryDialog::pbSave_Action);
+    resize(kDesignSize.width(), kDesignSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+}
+
+CategoryDialog::~CategoryDialog() = default;
+
+void CategoryDialog::Event_Open() {
+    db = std::make_unique<Connection>(code::fGlobalDB);
+    if (!db->isOpen())
+        MessageBox::information(this, QStringLiteral("Can't open database file."));
+    pbSave->setEnabled(false);
+    tfName->setFocus();
+}
+
+void CategoryDialog::tfName_TextChange() {
+    pbSave->setEnabled(true);
+}
+
+void CategoryDialog::reportSaveFailure() {
+    const QString reason = db->isOpen() ? db->errorText() : QStringLiteral("the database file is not open");
+    MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + reason);
+}
+
+void CategoryDialog::handOver(const QString& categoryId, bool stopCycle) {
+    const QPointer<Main> main = showWindow<Main>();
+    if (stopCycle)
+        main->stopCycleIfRunning();
+    close();
+    if (!main)
+        return;
+    main->LoadCategories();
+    main->selectCategory(categoryId);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CategoryDialog.h"
+
+// The window in which a new category is named and saved.
+class NewCategory : public CategoryDialog {
+    Q_OBJECT
+
+public:
+    explicit NewCategory(QWidget* parent = nullptr);
+
+    void pbSave_Action() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "SharedMenuBar.h"
+
+// The bar of the category dialogs: the Edit menu only.
+class EditBar : public SharedMenuBar {
+    Q_OBJECT
+
+public:
+    explicit EditBar(QObject* parent = nullptr) : SharedMenuBar(parent) { EditMenu = addEditMenu(); }
+
+    QMenu* EditMenu;
+};

@@ -1,0 +1,32 @@
+#include "MenuBar1.h"
+
+#include <QAction>
+#include <QMenu>
+
+MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
+    FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
+    mNewCategory = addItem(FileMenu, QStringLiteral("mNewCategory"), QStringLiteral("Add Category"));
+    mChangeCategory = addItem(FileMenu, QStringLiteral("mChangeCategory"), QStringLiteral("Change Category"));
+    mDeleteCategory = addItem(FileMenu, QStringLiteral("mDeleteCategory"), QStringLiteral("Delete Category"));
+    addSeparator(FileMenu, QStringLiteral("UntitledSeparator0"));
+    mExport = addItem(FileMenu, QStringLiteral("mExport"), QStringLiteral("Export Reminders"));
+    addSeparator(FileMenu, QStringLiteral("UntitledSeparator1"));
+    mOpenMain = addItem(FileMenu, QStringLiteral("mOpenMain"), QStringLiteral("Open Main Window"));
+    mSepOpenMain = addSeparator(FileMenu, QStringLiteral("mSepOpenMain"));
+    // Not QKeySequence::Quit: some desktops give it no key at all.
+    FileQuit =
+        addItem(FileMenu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    FileQuit->setMenuRole(QAction::QuitRole);
+    FileQuit->setShortcutContext(Qt::ApplicationShortcut);
+
+    EditMenu = addEditMenu();
+
+    mHelp = addMenu(QStringLiteral("mHelp"), QStringLiteral("Help"));
+    mAppData = addItem(mHelp, QStringLiteral("mAppData"), QStringLiteral("Open App Data Folder"));
+    mProgramFolder = addItem(mHelp, QStringLiteral("mProgramFolder"), QStringLiteral("Open Program Folder"));
+    mHomePage = addItem(mHelp, QStringLiteral("mHomePage"), QStringLiteral("Go to Kestrelvane Home Page"));
+    mHelpSep1 = addSeparator(mHelp, QStringLiteral("mHelpSep1"));
+    mAbout = addItem(mHelp, QStringLiteral("mAbout"), QStringLiteral("About"));
+    mPrefs = addItem(mHelp, QStringLiteral("mPrefs"), QStringLiteral("Preferences"));
+    mPrefs->setMenuRole(QAction::PreferencesRole);
+}

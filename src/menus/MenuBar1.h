@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SharedMenuBar.h"
+
+// The application's bar and the main window's: File, Edit and Help.
+class MenuBar1 : public SharedMenuBar {
+    Q_OBJECT
+
+public:
+    explicit MenuBar1(QObject* parent = nullptr);
+
+    QMenu* FileMenu;
+    QMenu* EditMenu;
+    QMenu* mHelp;
+
+    QAction* mNewCategory;
+    QAction* mChangeCategory;
+    QAction* mDeleteCategory;
+    QAction* mExport;
+    QAction* mOpenMain;
+    QAction* mSepOpenMain;
+    QAction* FileQuit;
+    QAction* mAppData;
+    QAction* mProgramFolder;
+    QAction* mHomePage;
+    QAction* mHelpSep1;
+    QAction* mAbout;
+    QAction* mPrefs;
+};

@@ -1,0 +1,80 @@
+#include "About.h"
+
+#include "app/App.h"
+#include "platform/Desktop.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int pointSize, const QString& text) {
+    auto* label = new QLabel(text, window);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font(QStringLiteral("Geneva"));
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+} // namespace
+
+About::About(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    setWindowTitle(QStringLiteral("About Kestrelvane"));
+    setAccessibleName(QStringLiteral("About Kestrelvane"));
+    setFixedSize(kDesignSize);
+
+    StaticText5 = addLabel(this, "StaticText5", {9, 14, 400, 39}, 24, QStringLiteral("Kestrelvane"));
+    StaticText3 = addLabel(this, "StaticText3", {9, 56, 400, 20}, 10, QStringLiteral("by"));
+    StaticText4 = addLabel(this, "StaticText4", {9, 78, 400, 45}, 24, QStringLiteral("The Kestrelvane team"));
+    StaticText6 = addLabel(this, "StaticText6", {20, 126, 389, 25}, 10,
+                           QStringLiteral("Your trading rules, spoken while you trade."));
+    const QString address = App::homePage().toString();
+    StaticText2 = addLabel(this, "StaticText2", {9, 157, 400, 31}, 12, QString());
+    StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, StaticText2->width()));
+    StaticText2->setToolTip(address);
+    StaticText2->setAccessibleName(QStringLiteral("Home page: ") + address);
+    QPalette link = StaticText2->palette();
+    link.setColor(QPalette::WindowText, QColor(0x0a, 0x1a, 0xff));
+    StaticText2->setPalette(link);
+    StaticText2->installEventFilter(this);
+    stVersion = addLabel(this, "stVersion", {9, 198, 400, 15}, 10, QStringLiteral("Version"));
+    StaticText1 = addLabel(this, "StaticText1", {9, 227, 400, 15}, 10,
+                           QStringLiteral("Kestrelvane keeps everything in one file beside the program."));
+}
+
+void About::Event_Open() {
+    stVersion->setText(QStringLiteral("Version: ") + QCoreApplication::applicationVersion());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+bool About::StaticText2_MouseDown() {
+    return true;
+}
+
+void About::StaticText2_MouseUp() {
+    Desktop::openUrl(App::homePage());
+}
+
+bool About::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StaticText2) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            return StaticText2_MouseDown();
+        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+            StaticText2_MouseUp();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

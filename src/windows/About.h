@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The About window: name, byline, tagline, the home page as a link, the version and a notice.
+class About : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit About(QWidget* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(About)
+
+    static constexpr QSize kDesignSize{428, 260};
+
+    void Event_Open();
+    bool StaticText2_MouseDown();
+    void StaticText2_MouseUp();
+
+    QLabel* StaticText5;
+    QLabel* StaticText3;
+    QLabel* StaticText4;
+    QLabel* StaticText6;
+    QLabel* StaticText2;
+    QLabel* stVersion;
+    QLabel* StaticText1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
