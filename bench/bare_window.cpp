@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvane"));
+    QApplication::setApplicationName(QStringLiteral("Kestrelvane"));
     Main main;
     main.resize(Main::kDesignSize);
     main.show();

@@ -24,11 +24,8 @@
 App::App(int& argc, char** argv)
     : QApplication(argc, argv), m_menuBar1(std::make_unique<MenuBar1>()), m_editBar(std::make_unique<EditBar>()) {
     setApplicationName(QStringLiteral("Kestrelvane"));
-    setApplicationDisplayName(QStringLiteral("Kestrelvane"));
     setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
     setWindowIcon(appIcon());
-    // Closing the main window stores its state first; whether the run ends then is decided there.
-    setQuitOnLastWindowClosed(false);
 
     MenuBar1* bar = m_menuBar1.get();
     connect(bar->mNewCategory, &QAction::triggered, this, &App::_mNewCategory_Action);
@@ -165,6 +162,9 @@ QString App::status() const {
 }
 
 void App::setTrayAvailable(bool available) {
+    // With a tray icon to lead back in, the program outlives its windows; without one, closing the last
+    // window (after the main window has stored its state) ends the run.
+    setQuitOnLastWindowClosed(!available);
     if (!available) {
         delete m_tray;
         m_tray = nullptr;

@@ -47,6 +47,7 @@ public:
     static QUrl homePage();
 
     // Whether the program goes on running with no window open: only where a tray icon leads back in.
+    // Otherwise closing the last window ends the run.
     bool keepsRunningWithoutWindows() const { return m_tray != nullptr; }
     // The tray icon's tooltip: the countdown while a cycle runs.
     void showStatus(const QString& text);

@@ -16,7 +16,8 @@
 CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(title);
     setAccessibleName(title);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
     if (App* app = App::instance())
         setMenuBar(app->editBar()->createFor(this));
 

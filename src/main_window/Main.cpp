@@ -268,10 +268,6 @@ void Main::closeEvent(QCloseEvent* event) {
     NagList_Close();
     Event_Close();
     event->accept();
-    // Where no tray icon leads back into the program, closing its window ends the run.
-    const App* app = App::instance();
-    if (!app || !app->keepsRunningWithoutWindows())
-        QCoreApplication::quit();
 }
 
 void Main::LoadCategories() {

@@ -95,9 +95,9 @@ QVariant ReminderModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags ReminderModel::flags(const QModelIndex& index) const {
-    // Drops land between rows, never on one.
+    // Drops land between rows, never on one. The view takes a drop only where the index is enabled too.
     if (!index.isValid())
-        return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
     if (index.column() == OnColumn)
         f |= Qt::ItemIsUserCheckable;

@@ -28,7 +28,8 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int point
 } // namespace
 
 About::About(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint) {
     setWindowTitle(QStringLiteral("About Kestrelvane"));
     setAccessibleName(QStringLiteral("About Kestrelvane"));
     setFixedSize(kDesignSize);

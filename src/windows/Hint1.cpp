@@ -13,8 +13,10 @@ const QString Hint1::kText =
                    "works.\n\nType over the existing reminders with your own, or click the \"Add\" button to create "
                    "another reminder.");
 
-Hint1::Hint1(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint) {
+Hint1::Hint1(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Hint"));
+    setAccessibleName(QStringLiteral("Hint"));
     auto* layout = new AnchorLayout(kDesignSize, this);
     Label1 = new QLabel(kText, this);
     Label1->setObjectName(QStringLiteral("Label1"));

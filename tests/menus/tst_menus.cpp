@@ -594,8 +594,10 @@ void TestMenus::exportNothing() {
 void TestMenus::trayKeepsTheProgramAndShowsTheCountdown() {
     Main* main = start();
     QVERIFY(!App::instance()->keepsRunningWithoutWindows()); // no tray where the tests run
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     App::instance()->setTrayAvailable(true);
     QVERIFY(App::instance()->keepsRunningWithoutWindows());
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed()); // the tray icon leads back in
     main->pbStart_Action();
     main->tCountdown_Action();
     QCOMPARE(App::instance()->status(), main->lbCountdown->text());
