@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Speaker.h"
 #include "store/DatabaseFile.h"
 #include "windows/About.h"
 #include "windows/WindowRegistry.h"
@@ -40,7 +41,8 @@ App::App(int& argc, char** argv)
 }
 
 App::~App() {
-    // Windows and menus go before the application object does.
+    // Speech, windows and menus go before the application object does.
+    speech::shutDown();
     delete m_tray;
     m_tray = nullptr;
     m_trayMenu.reset();

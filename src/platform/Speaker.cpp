@@ -72,3 +72,5 @@ Speaker* speech::speaker() {
 void speech::setSpeaker(Speaker* speaker) {
     injected = speaker;
 }
+
+void speech::shutDown() { delete platformSpeaker.data(); }

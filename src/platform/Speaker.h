@@ -71,4 +71,6 @@ namespace speech {
 Speaker* speaker();
 // Test seam: use this speaker instead (not owned); null goes back to the platform's.
 void setSpeaker(Speaker* speaker);
+// Ends the platform's speaker, and its thread, while the application object is still whole.
+void shutDown();
 } // namespace speech

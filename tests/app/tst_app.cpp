@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "windows/WindowRegistry.h"
 
@@ -14,18 +15,15 @@
 #include <QSqlQuery>
 #include <unistd.h>
 
+using testsupport::categoryNames;
 using testsupport::Peek;
+using testsupport::readFile;
 using testsupport::TestFolder;
 
 namespace {
 const QString kCantOpen = QStringLiteral("Can't open database file.");
 const QString kCantCreate = QStringLiteral(
     "Can't create database file. Make sure you have the program installed in a folder where files can be created.");
-
-QByteArray readAll(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void closeMain() {
     if (Main* main = windowOf<Main>()) {
@@ -119,7 +117,7 @@ void TestApp::unusableFileIsLeftAsItWas() {
     QCOMPARE(MessageBox::shown(), QStringList{kCantOpen});
     QVERIFY(app()->quitRequested());
     QVERIFY(!windowOf<Main>());
-    QCOMPARE(readAll(folder.dbFile()), content);
+    QCOMPARE(readFile(folder.dbFile()), content);
 }
 
 void TestApp::folderWhereNoFileCanBeMade_data() {

@@ -7,6 +7,7 @@
 #include "main_window/WindowGeometry.h"
 #include "platform/MessageBox.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "windows/Hint1.h"
 #include "windows/WindowRegistry.h"
@@ -21,7 +22,9 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::categoryNames;
 using testsupport::Peek;
+using testsupport::readFile;
 using testsupport::TestFolder;
 
 namespace {
@@ -33,13 +36,6 @@ std::unique_ptr<Main> openMain() {
     if (!QTest::qWaitForWindowExposed(main.get()))
         qWarning("main window not exposed");
     return main;
-}
-
-QStringList categoryNames(const Main& main) {
-    QStringList names;
-    for (int i = 0; i < main.pmCategory->count(); ++i)
-        names << main.pmCategory->itemText(i);
-    return names;
 }
 
 // Each row of the list as "check|order|text|id".

@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "support/FakeSpeaker.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
@@ -33,7 +34,9 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::categoryNames;
 using testsupport::Peek;
+using testsupport::readFile;
 using testsupport::TestFolder;
 
 namespace {
@@ -72,18 +75,6 @@ template <class W> W* inFront(W* window) {
 void closeAll() {
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList categoryNames(const Main& main) {
-    QStringList names;
-    for (int i = 0; i < main.pmCategory->count(); ++i)
-        names << main.pmCategory->itemText(i);
-    return names;
-}
-
-QByteArray readAll(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -547,7 +538,7 @@ void TestMenus::exportReminders() {
     bar()->mExport->trigger();
     QCOMPARE(FileDialog::lastSuggestedName(), "Kestrelvane.txt");
     QVERIFY(MessageBox::shown().isEmpty());
-    const QByteArray text = readAll(target);
+    const QByteArray text = readFile(target);
     QVERIFY(text.startsWith("One, off: \xc3\xbc\n\n") || text.startsWith("\nOne, off: \xc3\xbc\n"));
     QVERIFY(text.endsWith("Two's rule\n"));
     QCOMPARE(text.count('\n'), 3);
@@ -565,8 +556,8 @@ void TestMenus::exportReplacesAndFails() {
     }
     FileDialog::setNextFileName(target);
     main->WriteFile();
-    QCOMPARE(readAll(target), QByteArray("In a trending market, trade in the direction of the primary trend.\n"
-                                         "Plan your trade. Trade your plan.\nNever short a dull market.\n"));
+    QCOMPARE(readFile(target), QByteArray("In a trending market, trade in the direction of the primary trend.\n"
+                                          "Plan your trade. Trade your plan.\nNever short a dull market.\n"));
 
     const QString unwritable = QDir(m_folder->path()).filePath("no/such/folder/out.txt");
     FileDialog::setNextFileName(unwritable);

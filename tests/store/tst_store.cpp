@@ -4,20 +4,18 @@
 #include "store/DatabaseFile.h"
 #include "store/ScrubSQL.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 
+using testsupport::categoryNames;
 using testsupport::Peek;
+using testsupport::readFile;
 using testsupport::TestFolder;
 
 namespace {
-QByteArray readAll(const QString& file) {
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeAll(const QString& file, const QByteArray& bytes) {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -137,7 +135,7 @@ void TestStore::readableDatabase() {
         QVERIFY(peek.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                           "INSERT INTO Nag (Reminder, OnOff, CategoryID) SELECT 'Reminder ' || i, 'on', 1 FROM n"));
     }
-    const QByteArray intact = readAll(folder.dbFile());
+    const QByteArray intact = readFile(folder.dbFile());
     QVERIFY(intact.size() > 8192);
     if (damage == "empty")
         writeAll(folder.dbFile(), {});
@@ -147,10 +145,10 @@ void TestStore::readableDatabase() {
         writeAll(folder.dbFile(), intact.left(intact.size() / 2));
     else if (damage == "header")
         writeAll(folder.dbFile(), intact.left(100));
-    const QByteArray before = readAll(folder.dbFile());
+    const QByteArray before = readFile(folder.dbFile());
 
     QCOMPARE(store::isReadableDatabase(folder.dbFile()), readable);
-    QCOMPARE(readAll(folder.dbFile()), before);
+    QCOMPARE(readFile(folder.dbFile()), before);
 }
 
 void TestStore::openingNeverCreatesAMissingFile() {
