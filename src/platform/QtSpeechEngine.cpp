@@ -9,6 +9,11 @@ class SpeechWorker : public QObject {
 
 public:
     void say(const QString& text) {
+        // The engine ignores a text with nothing to say and would never report its end.
+        if (text.trimmed().isEmpty()) {
+            emit finished();
+            return;
+        }
         if (!ensureEngine()) {
             emit failed(m_cause);
             return;

@@ -73,4 +73,6 @@ void speech::setSpeaker(Speaker* speaker) {
     injected = speaker;
 }
 
-void speech::shutDown() { delete platformSpeaker.data(); }
+void speech::shutDown() {
+    delete platformSpeaker.data();
+}

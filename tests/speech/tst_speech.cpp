@@ -14,6 +14,7 @@ class TestSpeech : public QObject {
 private slots:
     void initTestCase();
     void nothingIsCutOff();
+    void emptyReminderDoesNotHoldUpTheNext();
 
 private:
     StandInSpeechd m_daemon;
@@ -50,6 +51,18 @@ void TestSpeech::nothingIsCutOff() {
     speaker.speak("Again.");
     QTRY_COMPARE(m_daemon.texts.size(), 3);
     QVERIFY(m_daemon.cutOff.isEmpty());
+    m_daemon.finishSpeaking();
+    QTRY_VERIFY(!speaker.isSpeaking());
+}
+
+void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
+    QueuedSpeaker speaker(new QtSpeechEngine);
+    const qsizetype before = m_daemon.texts.size();
+    speaker.speak("");
+    speaker.speak("After the empty one.");
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.size(), before + 1, 10'000);
+    QCOMPARE(m_daemon.texts.last(), "After the empty one.");
+    m_daemon.finishSpeaking();
 }
 
 KESTRELVANE_TEST_MAIN(TestSpeech)
