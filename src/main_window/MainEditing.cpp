@@ -1,0 +1,216 @@
+// Changing the list in the main window: switches, in-place text, order, adding and deleting reminders.
+#include "main_window/Main.h"
+
+#include "main_window/ReminderDelegate.h"
+#include "main_window/ReminderModel.h"
+#include "platform/MessageBox.h"
+#include "store/Connection.h"
+
+#include <algorithm>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTimer>
+
+void Main::NagList_CellClick(int row, int column) {
+    if (column != ReminderModel::TextColumn)
+        return; // the check box toggles itself; the order column never edits
+    const QModelIndex index = NagModel->index(row, column);
+    NagList->setCurrentIndex(index);
+    NagList->edit(index);
+}
+
+void Main::NagList_CellAction(int row, int column) {
+    if (!hasDatabase())
+        return;
+    if (column == ReminderModel::OnColumn) {
+        const Reminder& r = NagModel->at(row);
+        const bool stored = db->transact([&] {
+            return db->exec(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
+                            {r.on ? QStringLiteral("on") : QStringLiteral("off"), r.id});
+        });
+        if (!stored)
+            reportFailedWrite();
+    }
+    if (column == ReminderModel::TextColumn && SaveCell)
+        SaveTheCell(row);
+}
+
+void Main::NagList_CellGotFocus(int, int) {
+    SaveCell = false;
+}
+
+void Main::NagList_CellTextChange(int, int) {
+    SaveCell = true;
+}
+
+bool Main::NagList_CellKeyDown(int row, int column, int key) {
+    int target;
+    switch (key) {
+    case Qt::Key_Up:
+        target = row - 1;
+        break;
+    case Qt::Key_Down:
+        target = row + 1;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        target = row;
+        break;
+    default:
+        return false;
+    }
+    const int rows = NagModel->rowCount();
+    target = std::clamp(target, 0, rows - 1);
+    if (target != row) {
+        // Leaving the cell ends its edit (and stores it when changed) before the next one opens.
+        const QModelIndex index = NagModel->index(target, column);
+        NagList->setCurrentIndex(index);
+        NagList->edit(index);
+    }
+    return true;
+}
+
+void Main::NagList_CellLostFocus(int row, int column) {
+    NagList_CellAction(row, column);
+}
+
+void Main::NagList_Close() {
+    // The row being edited is the one to store, wherever the selection is.
+    QLineEdit* editor = m_delegate->editor();
+    const QModelIndex edited = m_delegate->editedIndex();
+    if (!SaveCell || !editor || !edited.isValid())
+        return;
+    NagModel->setData(edited, editor->text());
+    SaveTheCell(edited.row());
+}
+
+void Main::SaveTheCell(int row) {
+    SaveCell = false;
+    if (row < 0 || row >= NagModel->rowCount() || !hasDatabase())
+        return;
+    const Reminder& r = NagModel->at(row);
+    const bool stored = db->transact([&] {
+        QSqlQuery record(db->db());
+        record.prepare(QStringLiteral("Select * from Nag where ID=?"));
+        record.addBindValue(r.id);
+        if (!db->exec(record))
+            return false;
+        if (!record.next())
+            return true; // the record is gone: nothing to store it in
+        return db->exec(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {r.text, r.id});
+    });
+    if (!stored)
+        reportFailedWrite();
+}
+
+void Main::NagList_DragReorderRows() {
+    tReorder->start();
+}
+
+void Main::tReorder_Action() {
+    SaveOrder();
+}
+
+bool Main::writeOrder(int skipRow) {
+    QSqlQuery update(db->db());
+    if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
+        return false;
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    qint64 order = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(i) == skipRow)
+            continue;
+        update.bindValue(0, order++);
+        update.bindValue(1, rows[i].id);
+        if (!db->exec(update))
+            return false;
+    }
+    return true;
+}
+
+void Main::SaveOrder() {
+    if (!hasDatabase())
+        return;
+    if (!db->transact([this] { return writeOrder(); })) {
+        reportFailedWrite();
+        return;
+    }
+    NagModel->numberRows();
+}
+
+void Main::pbAdd_Action() {
+    const QString category = selectedCategoryId();
+    if (category.isEmpty()) {
+        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        return;
+    }
+    if (!hasDatabase())
+        return;
+    Reminder added;
+    added.text = QStringLiteral("Click here and type your reminder.");
+    added.on = true;
+    const bool stored = db->transact([&] {
+        QSqlQuery insert(db->db());
+        insert.prepare(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+        insert.addBindValue(added.text);
+        insert.addBindValue(QStringLiteral("on"));
+        insert.addBindValue(60);
+        insert.addBindValue(category.toLongLong());
+        if (!db->exec(insert))
+            return false;
+        added.id = insert.lastInsertId().toLongLong();
+        // The new row goes last: its order is the row count so far; the others are renumbered with it.
+        return writeOrder() &&
+               db->exec(QStringLiteral("Update Nag Set TheOrder=? where ID=?"), {NagModel->rowCount(), added.id});
+    });
+    if (!stored) {
+        MessageBox::information(this, QStringLiteral("Someting went wrong. New reminder not added to database."));
+        return;
+    }
+    NagModel->append(added);
+    NagModel->numberRows();
+    selectRow(NagModel->rowCount() - 1);
+    NagList->scrollTo(NagModel->index(NagModel->rowCount() - 1, ReminderModel::TextColumn));
+}
+
+void Main::pbDelete_Action() {
+    const int row = selectedRow();
+    if (row < 0) {
+        MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
+        return;
+    }
+    const Reminder& r = NagModel->at(row);
+    const QString question =
+        QStringLiteral("Are you sure that you want to delete '") + r.text.left(20) + QStringLiteral("...' ?");
+    if (MessageBox::question(this, question) != MessageBox::Yes) {
+        SaveOrder();
+        return;
+    }
+    if (r.id < 1) {
+        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
+        return;
+    }
+    if (!hasDatabase())
+        return;
+    const bool stored =
+        db->transact([&] { return db->exec(QStringLiteral("Delete from Nag where ID=?"), {r.id}) && writeOrder(row); });
+    if (!stored) {
+        reportFailedWrite();
+        return;
+    }
+    NagModel->remove(row);
+    NagModel->numberRows();
+    selectRow(0);
+}
+
+void Main::reportFailedWrite() {
+    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + db->errorText());
+    // Keep the same reminder selected, wherever the reload puts it.
+    const int row = selectedRow();
+    const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
+    LoadReminders(selectedCategoryId());
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+    selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
+}
