@@ -206,11 +206,15 @@ void Main::pbDelete_Action() {
 
 void Main::reportFailedWrite() {
     MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + db->errorText());
-    // Keep the same reminder selected, wherever the reload puts it.
-    const int row = selectedRow();
-    const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
-    LoadReminders(selectedCategoryId());
-    const std::vector<Reminder>& rows = NagModel->reminders();
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-    selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
+    // The write may have come from inside the view (a check box click, an editor closing): reload once
+    // the view is done with the rows it holds.
+    QTimer::singleShot(0, this, [this] {
+        // Keep the same reminder selected, wherever the reload puts it.
+        const int row = selectedRow();
+        const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
+        LoadReminders(selectedCategoryId());
+        const std::vector<Reminder>& rows = NagModel->reminders();
+        const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+        selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
+    });
 }

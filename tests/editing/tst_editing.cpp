@@ -473,9 +473,13 @@ void TestEditing::failedWrites() {
     QVERIFY(MessageBox::shown().contains(message));
     // Nothing stored, and the list shows what the database holds.
     QCOMPARE(m_peek->rows("SELECT * FROM Nag ORDER BY ID"), before);
-    QCOMPARE(texts(*main), (QStringList{"alpha", "beta", "gamma", "delta"}));
-    for (int r = 0; r < 4; ++r)
-        QVERIFY(main->NagModel->at(r).on);
+    auto shown = [&main] {
+        QStringList rows;
+        for (const Reminder& r : main->NagModel->reminders())
+            rows << r.text + (r.on ? " on" : " off");
+        return rows;
+    };
+    QTRY_COMPARE(shown(), (QStringList{"alpha on", "beta on", "gamma on", "delta on"}));
     QCOMPARE(main->selectedRow(), 1);
 }
 
