@@ -22,6 +22,13 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+namespace {
+void enableAll(const QMenu* menu) {
+    for (QAction* action : menu->actions())
+        action->setEnabled(true);
+}
+} // namespace
+
 App::App(int& argc, char** argv)
     : QApplication(argc, argv), m_menuBar1(std::make_unique<MenuBar1>()), m_editBar(std::make_unique<EditBar>()) {
     setApplicationName(QStringLiteral("Kestrelvane"));
@@ -83,15 +90,14 @@ bool App::OpenDB() {
             return false;
         }
         const QString file = QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(store::kDatabaseFileName));
+        code::fGlobalDB = file;
         if (QFileInfo::exists(file)) {
-            code::fGlobalDB = file;
             if (!store::isReadableDatabase(file))
                 return false;
             code::FirstRun = false;
             return true;
         }
         code::FirstRun = true;
-        code::fGlobalDB = file;
         return CreateDatabase();
     } catch (const std::exception&) {
         MessageBox::information(nullptr, QStringLiteral("An error occurred in App.OpenDB"));
@@ -145,10 +151,8 @@ QUrl App::homePage() {
 
 void App::enableMenuItems() {
     // Every item is enabled when a menu opens, unless the window in front says otherwise.
-    for (QMenu* menu : m_menuBar1->menus()) {
-        for (QAction* action : menu->actions())
-            action->setEnabled(true);
-    }
+    for (QMenu* menu : m_menuBar1->menus())
+        enableAll(menu);
     Event_EnableMenuItems();
     if (auto* main = qobject_cast<Main*>(activeWindow()))
         main->Event_EnableMenuItems();
@@ -182,10 +186,7 @@ void App::setTrayAvailable(bool available) {
     m_trayMenu->addAction(m_menuBar1->mPrefs);
     m_trayMenu->addSeparator();
     m_trayMenu->addAction(m_menuBar1->FileQuit);
-    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] {
-        for (QAction* action : m_trayMenu->actions())
-            action->setEnabled(true);
-    });
+    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] { enableAll(m_trayMenu.get()); });
     m_tray = new QSystemTrayIcon(appIcon());
     m_tray->setToolTip(QStringLiteral("Kestrelvane"));
     m_tray->setContextMenu(m_trayMenu.get());

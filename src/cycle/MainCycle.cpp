@@ -9,6 +9,7 @@
 #include "platform/Speaker.h"
 #include "store/Connection.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,8 @@ void Main::startCycle() {
         MessageBox::information(this, QStringLiteral("No reminders. Please add some."));
         return;
     }
-    int firstOn = 0;
-    while (firstOn < rows && !isRowOn(firstOn))
-        ++firstOn;
-    if (firstOn == rows) {
+    const std::vector<Reminder>& shown = NagModel->reminders();
+    if (std::none_of(shown.begin(), shown.end(), [](const Reminder& r) { return r.on; })) {
         MessageBox::information(this, QStringLiteral("All of your reminders are switched off. Please turn on at "
                                                      "least one of them."));
         return;

@@ -18,7 +18,6 @@ QueuedSpeaker::QueuedSpeaker(SpeechEngine* engine, QObject* parent)
 void QueuedSpeaker::speak(const QString& text) {
     if (m_speaking) {
         m_waiting = text;
-        m_hasWaiting = true;
         return;
     }
     sayNow(text);
@@ -38,10 +37,8 @@ void QueuedSpeaker::sayNow(const QString& text) {
 void QueuedSpeaker::onFinished() {
     m_giveUp->stop();
     m_speaking = false;
-    if (m_hasWaiting) {
-        m_hasWaiting = false;
-        sayNow(std::exchange(m_waiting, QString()));
-    }
+    if (m_waiting)
+        sayNow(*std::exchange(m_waiting, std::nullopt));
 }
 
 void QueuedSpeaker::onFailed(const QString& cause) {
@@ -52,8 +49,7 @@ void QueuedSpeaker::onFailed(const QString& cause) {
     m_giveUp->stop();
     m_speaking = false;
     // The waiting text would only fail the same way.
-    m_hasWaiting = false;
-    m_waiting.clear();
+    m_waiting.reset();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QObject>
 #include <QString>
 
@@ -47,7 +48,7 @@ public:
     void speak(const QString& text) override;
 
     bool isSpeaking() const { return m_speaking; }
-    QString waiting() const { return m_waiting; }
+    QString waiting() const { return m_waiting.value_or(QString()); }
 
     // How long a text may go without the engine saying it ended before it counts as ended anyway: an
     // engine without a sound device may never report the end.
@@ -61,8 +62,7 @@ private:
     SpeechEngine* m_engine;
     QTimer* m_giveUp;
     bool m_speaking = false;
-    bool m_hasWaiting = false;
-    QString m_waiting;
+    std::optional<QString> m_waiting; // an empty text may wait too
     bool m_problemSaid = false;
 };
 

@@ -2,13 +2,12 @@
 
 #include "app/App.h"
 #include "platform/Desktop.h"
+#include "WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int pointSize, const QString& text) {
@@ -55,8 +54,7 @@ About::About(QWidget* parent)
 
 void About::Event_Open() {
     stVersion->setText(QStringLiteral("Version: ") + QCoreApplication::applicationVersion());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen(this);
 }
 
 bool About::StaticText2_MouseDown() {

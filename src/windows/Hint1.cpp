@@ -3,9 +3,7 @@
 #include "main_window/AnchorLayout.h"
 #include "WindowRegistry.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QWindow>
 
 const QString Hint1::kText =
@@ -29,8 +27,7 @@ Hint1::Hint1(QWidget* parent)
 
 void Hint1::Event_Open() {
     setFixedSize(width(), height() + 10);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centerOnScreen(this);
 }
 
 Hint1* Hint1::showAbove(QWidget* window) {

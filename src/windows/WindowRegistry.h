@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 // Each window class has at most one open instance. windowOf<T>() is the open one or null; showWindow<T>()
@@ -32,4 +34,10 @@ template <class T, class Prepare> T* showWindow(Prepare prepare) {
 
 template <class T> T* showWindow() {
     return showWindow<T>([](T*) {});
+}
+
+// Places a window in the middle of the main screen.
+inline void centerOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
