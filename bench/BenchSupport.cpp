@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 
-#include "app/code.h"
 #include "platform/ProgramFolder.h"
+#include "store/code.h"
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
 

@@ -15,12 +15,13 @@ struct OpenWindow {
     explicit OpenWindow(int reminders) : folder(reminders) {
         MessageBox::setScripted(true);
         main.Event_Open();
-        main.tReorder->stop();
+        main.findChild<QTimer*>(QStringLiteral("tReorder"))->stop();
         main.show();
         QApplication::processEvents();
     }
     BenchFolder folder;
     Main main;
+    const ReminderModel* model = main.findChild<const ReminderModel*>(QStringLiteral("NagModel"));
 };
 
 void BM_SaveOrder(benchmark::State& state) {
@@ -33,11 +34,12 @@ void BM_AddThenDelete(benchmark::State& state) {
     OpenWindow w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         w.main.pbAdd_Action();
-        benchmark::DoNotOptimize(w.main.NagModel->rowCount());
+        benchmark::DoNotOptimize(w.model->rowCount());
         state.PauseTiming();
-        w.main.selectRow(w.main.NagModel->rowCount() - 1);
+        w.main.selectRow(w.model->rowCount() - 1);
         state.ResumeTiming();
-        w.main.pbDelete_Action(); // the scripted question answers Yes
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        w.main.pbDelete_Action();
     }
     state.counters["actions_per_iteration"] = 2;
 }

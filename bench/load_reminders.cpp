@@ -17,25 +17,27 @@ void BM_LoadReminders(benchmark::State& state) {
     main.Event_Open();
     main.show();
     QApplication::processEvents();
+    auto* list = main.findChild<QTableView*>(QStringLiteral("NagList"));
+    const auto* model = main.findChild<const ReminderModel*>(QStringLiteral("NagModel"));
 
     for (auto _ : state) {
-        main.LoadReminders(QStringLiteral("1"));
-        main.NagList->viewport()->repaint();
+        main.LoadReminders(1);
+        list->viewport()->repaint();
         QApplication::processEvents();
     }
 
     // Heap held by the loaded list, beyond the UTF-16 text of the reminders.
-    main.LoadReminders(QStringLiteral("0"));
+    main.LoadReminders(0);
     QApplication::processEvents();
     const std::size_t before = heapInUse();
-    main.LoadReminders(QStringLiteral("1"));
-    main.NagList->viewport()->repaint();
+    main.LoadReminders(1);
+    list->viewport()->repaint();
     QApplication::processEvents();
     const std::size_t after = heapInUse();
     std::size_t textBytes = 0;
-    for (const Reminder& r : main.NagModel->reminders())
+    for (const Reminder& r : model->reminders())
         textBytes += static_cast<std::size_t>(r.text.size()) * sizeof(QChar);
-    state.counters["rows"] = main.NagModel->rowCount();
+    state.counters["rows"] = model->rowCount();
     state.counters["heap_per_row_beyond_text"] = (static_cast<double>(after - before) - double(textBytes)) / n;
 }
 

@@ -1,8 +1,8 @@
 #include "App.h"
 
 #include "AppIcon.h"
+#include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
-#include "code.h"
 #include "main_window/Main.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
@@ -10,9 +10,10 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
+#include "store/code.h"
 #include "store/DatabaseFile.h"
+#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
-#include "windows/WindowRegistry.h"
 
 #include <exception>
 #include <QAction>
@@ -45,9 +46,13 @@ App::App(int& argc, char** argv)
     connect(bar->mAbout, &QAction::triggered, this, &App::_mAbout_Action);
     connect(bar->mPrefs, &QAction::triggered, this, &App::_mPrefs_Action);
     connect(bar, &SharedMenuBar::aboutToShowMenu, this, &App::enableMenuItems);
+    wireWindows();
 }
 
 App::~App() {
+    whenCreated<Main>() = nullptr;
+    whenCreated<NewCategory>() = nullptr;
+    whenCreated<EditCategory>() = nullptr;
     // Speech, windows and menus go before the application object does.
     speech::shutDown();
     delete m_tray;
@@ -114,6 +119,23 @@ bool App::CreateDatabase() {
     return false;
 }
 
+void App::wireWindows() {
+    whenCreated<Main>() = [this](Main* main) { connect(main, &Main::statusChanged, this, &App::showStatus); };
+    auto wireDialog = [this](CategoryDialog* dialog) {
+        connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
+    };
+    whenCreated<NewCategory>() = wireDialog;
+    whenCreated<EditCategory>() = wireDialog;
+}
+
+void App::categorySaved(qint64 categoryId, bool stopCycle) {
+    Main* main = showWindow<Main>();
+    if (stopCycle)
+        main->stopCycleIfRunning();
+    main->LoadCategories();
+    main->selectCategory(categoryId);
+}
+
 void App::_mAppData_Action() {
     Desktop::openFolder(code::AppDataFolder);
 }
@@ -135,18 +157,11 @@ void App::_mPrefs_Action() {
 }
 
 void App::_mHomePage_Action() {
-    Desktop::openUrl(homePage());
+    Desktop::openUrl(Desktop::homePage());
 }
 
 void App::_mNewCategory_Action() {
     showWindow<NewCategory>();
-}
-
-QUrl App::homePage() {
-    const QString configured = QStringLiteral(KESTRELVANE_HOME_PAGE);
-    if (!configured.isEmpty())
-        return QUrl(configured);
-    return QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(QStringLiteral("Kestrelvane-guide.html")));
 }
 
 void App::enableMenuItems() {
@@ -154,7 +169,8 @@ void App::enableMenuItems() {
     for (QMenu* menu : m_menuBar1->menus())
         enableAll(menu);
     Event_EnableMenuItems();
-    if (auto* main = qobject_cast<Main*>(activeWindow()))
+    // The bar with these menus is the main window's.
+    if (Main* main = windowOf<Main>())
         main->Event_EnableMenuItems();
 }
 

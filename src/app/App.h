@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <QApplication>
-#include <QUrl>
 
 class EditBar;
 class MenuBar1;
@@ -43,9 +42,6 @@ public:
     MenuBar1* menuBar1() const { return m_menuBar1.get(); }
     EditBar* editBar() const { return m_editBar.get(); }
 
-    // The product's home page: the build's setting, or the user guide beside the program.
-    static QUrl homePage();
-
     // Whether the program goes on running with no window open: only where a tray icon leads back in.
     // Otherwise closing the last window ends the run.
     bool keepsRunningWithoutWindows() const { return m_tray != nullptr; }
@@ -62,6 +58,10 @@ public:
     void setTrayAvailable(bool available);
 
 private:
+    // Wires each window to the others when it is created, whoever opens it.
+    void wireWindows();
+    // A category window stored a category: the main window comes forward and shows it.
+    void categorySaved(qint64 categoryId, bool stopCycle);
     void Quit();
     void quitProgram();
     void enableMenuItems();

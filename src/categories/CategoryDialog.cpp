@@ -1,16 +1,12 @@
 #include "CategoryDialog.h"
 
-#include "app/App.h"
-#include "app/code.h"
-#include "main_window/AnchorLayout.h"
-#include "main_window/Main.h"
 #include "menus/EditBar.h"
 #include "platform/MessageBox.h"
-#include "store/Connection.h"
-#include "windows/WindowRegistry.h"
+#include "store/code.h"
+#include "store/ReminderStore.h"
+#include "widgets/AnchorLayout.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWindow(parent) {
@@ -18,8 +14,8 @@ CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWin
     setAccessibleName(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    if (App* app = App::instance())
-        setMenuBar(app->editBar()->createFor(this));
+    if (const EditBar* bar = EditBar::instance())
+        setMenuBar(bar->createFor(this));
 
     auto* content = new QWidget(this);
     auto* layout = new AnchorLayout(kDesignSize, content);
@@ -53,8 +49,8 @@ CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWin
 CategoryDialog::~CategoryDialog() = default;
 
 void CategoryDialog::Event_Open() {
-    db = std::make_unique<Connection>(code::fGlobalDB);
-    if (!db->isOpen())
+    m_store = std::make_unique<ReminderStore>(code::fGlobalDB);
+    if (!m_store->isOpen())
         MessageBox::information(this, QStringLiteral("Can't open database file."));
     pbSave->setEnabled(false);
     tfName->setFocus();
@@ -65,17 +61,11 @@ void CategoryDialog::tfName_TextChange() {
 }
 
 void CategoryDialog::reportSaveFailure() {
-    const QString reason = db->isOpen() ? db->errorText() : QStringLiteral("the database file is not open");
+    const QString reason = m_store->isOpen() ? m_store->errorText() : QStringLiteral("the database file is not open");
     MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + reason);
 }
 
-void CategoryDialog::handOver(const QString& categoryId, bool stopCycle) {
-    const QPointer<Main> main = showWindow<Main>();
-    if (stopCycle)
-        main->stopCycleIfRunning();
+void CategoryDialog::handOver(qint64 categoryId, bool stopCycle) {
+    emit saved(categoryId, stopCycle);
     close();
-    if (!main)
-        return;
-    main->LoadCategories();
-    main->selectCategory(categoryId);
 }

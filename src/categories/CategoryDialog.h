@@ -3,9 +3,9 @@
 #include <memory>
 #include <QMainWindow>
 
-class Connection;
 class QLineEdit;
 class QPushButton;
+class ReminderStore;
 
 // What the two category windows share: a name field and a Save button that stays disabled until the name
 // changes, the Edit-only menu bar, and a database connection of their own.
@@ -19,9 +19,10 @@ public:
     void tfName_TextChange();
     virtual void pbSave_Action() = 0;
 
-    QLineEdit* tfName;
-    QPushButton* pbSave;
-    std::unique_ptr<Connection> db;
+signals:
+    // A category was stored under the name typed; whoever shows the categories selects it. stopCycle: a
+    // spoken cycle running over another category must end first.
+    void saved(qint64 categoryId, bool stopCycle);
 
 protected:
     CategoryDialog(const QString& title, QWidget* parent);
@@ -30,6 +31,10 @@ protected:
 
     // Tells the user why the name could not be stored; the window stays open with the name as typed.
     void reportSaveFailure();
-    // Brings the main window forward, closes this window, then shows the category selected there.
-    void handOver(const QString& categoryId, bool stopCycle);
+    // Tells the listeners about the stored category, then closes this window.
+    void handOver(qint64 categoryId, bool stopCycle);
+
+    QLineEdit* tfName;
+    QPushButton* pbSave;
+    std::unique_ptr<ReminderStore> m_store;
 };

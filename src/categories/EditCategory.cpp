@@ -1,29 +1,24 @@
 #include "EditCategory.h"
 
 #include "platform/MessageBox.h"
-#include "store/Connection.h"
+#include "store/ReminderStore.h"
 
 #include <QLineEdit>
-#include <QSqlQuery>
 
 EditCategory::EditCategory(QWidget* parent) : CategoryDialog(QStringLiteral("Change Category"), parent) {}
 
-void EditCategory::Init() {
-    QSqlQuery query(db->db());
-    query.prepare(QStringLiteral("Select * from Category where ID=?"));
-    query.addBindValue(CategoryID);
-    if (!db->isOpen() || !db->exec(query) || !query.next()) {
+void EditCategory::Init(qint64 categoryId) {
+    CategoryID = categoryId;
+    const std::optional<QString> name = m_store->isOpen() ? m_store->categoryName(CategoryID) : std::nullopt;
+    if (!name) {
         MessageBox::information(this, QStringLiteral("Whoops. Something went wrong."));
         return;
     }
-    tfName->setText(query.value(QStringLiteral("Name")).toString());
+    tfName->setText(*name);
 }
 
 void EditCategory::pbSave_Action() {
-    const bool stored = db->isOpen() && db->transact([&] {
-        return db->exec(QStringLiteral("Update Category Set Name=? where ID=?"), {tfName->text(), CategoryID});
-    });
-    if (!stored) {
+    if (!m_store->isOpen() || !m_store->renameCategory(CategoryID, tfName->text())) {
         reportSaveFailure();
         return;
     }

@@ -9,10 +9,10 @@ class EditCategory : public CategoryDialog {
 public:
     explicit EditCategory(QWidget* parent = nullptr);
 
-    // Loads the current name of category CategoryID into the field.
-    void Init();
+    // Loads the current name of the given category into the field; it is the one renamed.
+    void Init(qint64 categoryId);
     void pbSave_Action() override;
 
-    // The category being renamed, as the selector's row tag holds it.
-    QString CategoryID;
+private:
+    qint64 CategoryID = 0;
 };

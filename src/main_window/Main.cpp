@@ -1,14 +1,12 @@
 #include "Main.h"
 
-#include "AnchorLayout.h"
-#include "app/App.h"
-#include "app/code.h"
 #include "menus/MenuBar1.h"
-#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "ReminderDelegate.h"
 #include "ReminderModel.h"
-#include "store/Connection.h"
+#include "store/code.h"
+#include "store/ReminderStore.h"
+#include "widgets/AnchorLayout.h"
 #include "WindowGeometry.h"
 #include "windows/Hint1.h"
 
@@ -19,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTableView>
 #include <QTimer>
 
@@ -28,21 +24,14 @@ namespace {
 
 using Edge = AnchorLayout::Edge;
 
-QTimer* makeTimer(QObject* parent, int periodMs) {
-    auto* timer = new QTimer(parent);
-    timer->setInterval(periodMs);
-    timer->setTimerType(Qt::PreciseTimer);
-    return timer;
-}
-
 } // namespace
 
 Main::Main(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
     setAccessibleName(QStringLiteral("Kestrelvane"));
     createControls();
-    if (App* app = App::instance()) {
-        setMenuBar(app->menuBar1()->createFor(this));
+    if (const MenuBar1* bar = MenuBar1::instance()) {
+        setMenuBar(bar->createFor(this));
         AddMenuHandlers();
     }
 }
@@ -55,6 +44,7 @@ void Main::createControls() {
     setCentralWidget(content);
 
     NagModel = new ReminderModel(this);
+    NagModel->setObjectName(QStringLiteral("NagModel"));
     NagList = new QTableView(content);
     NagList->setObjectName(QStringLiteral("NagList"));
     NagList->setModel(NagModel);
@@ -68,7 +58,7 @@ void Main::createControls() {
     pmCategory->setToolTip(QStringLiteral("Category List"));
     m_layout->addWidget(pmCategory, {20, 14, 158, 20}, Edge::Left | Edge::Top);
 
-    NagTimer = makeTimer(this, 1000);
+    m_cycle = new SpokenCycle(*static_cast<CycleList*>(this), this);
 
     pbStart = new QPushButton(QStringLiteral("Start"), content);
     pbStart->setObjectName(QStringLiteral("pbStart"));
@@ -85,7 +75,9 @@ void Main::createControls() {
     m_layout->addWidget(pbDelete, {476, 14, 80, 22}, Edge::Top | Edge::Right);
 
     // Armed from the start: the shown category is renumbered once the window has opened.
-    tReorder = makeTimer(this, 1);
+    tReorder = new QTimer(this);
+    tReorder->setObjectName(QStringLiteral("tReorder"));
+    tReorder->setInterval(1);
     tReorder->setSingleShot(true);
     tReorder->start();
 
@@ -110,8 +102,6 @@ void Main::createControls() {
     lbCountdown->setObjectName(QStringLiteral("lbCountdown"));
     lbCountdown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_layout->addWidget(lbCountdown, {695, 370, 192, 20}, Edge::Right | Edge::Bottom);
-
-    tCountdown = makeTimer(this, 1000);
 
     setTabOrder(pmCategory, pbAdd);
     setTabOrder(pbAdd, pbDelete);
@@ -163,8 +153,9 @@ void Main::createControls() {
 
     connect(pmCategory, &QComboBox::currentIndexChanged, this, &Main::pmCategory_Change);
     connect(pbStart, &QPushButton::clicked, this, &Main::pbStart_Action);
-    connect(NagTimer, &QTimer::timeout, this, &Main::NagTimer_Action);
-    connect(tCountdown, &QTimer::timeout, this, &Main::tCountdown_Action);
+    connect(m_cycle, &SpokenCycle::runningChanged, this, &Main::onCycleRunning);
+    connect(m_cycle, &SpokenCycle::countdownChanged, this, &Main::showCountdown);
+    connect(m_cycle, &SpokenCycle::speak, this, &Main::speak);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
     connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
     connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
@@ -182,8 +173,8 @@ void Main::Event_Open() {
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
 
-    db = std::make_unique<Connection>(code::fGlobalDB);
-    if (!db->isOpen()) {
+    m_store = std::make_unique<ReminderStore>(code::fGlobalDB);
+    if (!m_store->isOpen()) {
         MessageBox::information(this, QStringLiteral("Can't open Kestrelvane.sqlite database file."));
         // Nothing can be read or stored without the connection: leave the window inert.
         centralWidget()->setEnabled(false);
@@ -194,30 +185,15 @@ void Main::Event_Open() {
 
     adjustLayout();
 
-    QSqlQuery settings(db->db());
-    settings.setForwardOnly(true);
-    const bool haveSettings = settings.exec(QStringLiteral("Select * from Settings")) && settings.next();
-    auto read = [&](const char* column) { return haveSettings ? settings.value(column) : QVariant(); };
-
-    const StoredGeometry stored{read("MainTop").toInt(), read("MainLeft").toInt(), read("MainHeight").toInt(),
-                                read("MainWidth").toInt()};
-    setContentGeometry(correctedGeometry(stored, kDesignSize));
-
-    tfSeconds->setText(read("Seconds").toString());
+    const StoredSettings settings = m_store->settings().value_or(StoredSettings{});
+    setContentGeometry(correctedGeometry(settings.geometry, kDesignSize));
+    tfSeconds->setText(settings.seconds);
 
     LoadCategories();
-
-    const qint64 lastCategory = read("LastCategory").toLongLong();
-    if (lastCategory != 0) {
-        for (int i = 0; i < pmCategory->count(); ++i) {
-            if (pmCategory->itemData(i).toString().toLongLong() == lastCategory) {
-                pmCategory->setCurrentIndex(i);
-                break;
-            }
-        }
-    } else if (pmCategory->count() > 0) {
+    if (settings.lastCategory != 0)
+        selectCategory(settings.lastCategory);
+    else if (pmCategory->count() > 0)
         pmCategory->setCurrentIndex(0);
-    }
 
     if (code::FirstRun) {
         // Once this window is up, so that the hint is not hidden behind it where no window manager keeps
@@ -226,7 +202,6 @@ void Main::Event_Open() {
     }
 
     DoneLoading = true;
-    Deadline = Clock::now();
 }
 
 void Main::adjustLayout() {
@@ -244,16 +219,9 @@ void Main::adjustLayout() {
 void Main::Event_Close() {
     if (!hasDatabase())
         return;
-    const QString category = selectedCategoryId();
-    db->exec(QStringLiteral("Update Settings Set LastCategory=?"),
-             {category.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(category.toLongLong())});
-
     const QRect g = contentGeometry();
     const StoredGeometry now{g.top(), g.left(), g.height(), g.width()};
-    if (isStorableGeometry(now)) {
-        db->exec(QStringLiteral("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?"),
-                 {now.top, now.left, now.height, now.width});
-    }
+    m_store->storeClosingState(selectedCategoryId(), isStorableGeometry(now) ? std::optional(now) : std::nullopt);
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -267,15 +235,8 @@ void Main::LoadCategories() {
     pmCategory->clear();
     if (!hasDatabase())
         return;
-    QSqlQuery query(db->db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("Select * From Category Order by Name")))
-        return;
-    const QSqlRecord record = query.record();
-    const int idField = record.indexOf(QStringLiteral("ID"));
-    const int nameField = record.indexOf(QStringLiteral("Name"));
-    while (query.next())
-        pmCategory->addItem(query.value(nameField).toString(), query.value(idField).toString());
+    for (const Category& category : m_store->categories().value_or(std::vector<Category>{}))
+        pmCategory->addItem(category.name, category.id);
     // A combo box selects its first item by itself; the callers choose what to select.
     pmCategory->setCurrentIndex(-1);
 }
@@ -283,41 +244,29 @@ void Main::LoadCategories() {
 void Main::pmCategory_Change(int index) {
     if (index < 0)
         return;
-    LoadReminders(pmCategory->itemData(index).toString());
+    LoadReminders(pmCategory->itemData(index).toLongLong());
 }
 
-void Main::LoadReminders(const QString& categoryId) {
+void Main::LoadReminders(qint64 categoryId) {
     NagModel->clear();
     if (!hasDatabase())
         return;
-    QSqlQuery query(db->db());
-    query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder")))
+    std::optional<std::vector<Reminder>> rows = m_store->reminders(categoryId);
+    if (!rows)
         return;
-    query.addBindValue(categoryId);
-    if (!query.exec())
-        return;
-    const QSqlRecord record = query.record();
-    const int idField = record.indexOf(QStringLiteral("ID"));
-    const int textField = record.indexOf(QStringLiteral("Reminder"));
-    const int onField = record.indexOf(QStringLiteral("OnOff"));
-    const int orderField = record.indexOf(QStringLiteral("TheOrder"));
-    std::vector<Reminder> rows;
-    while (query.next()) {
-        Reminder r;
-        r.id = query.value(idField).toLongLong();
-        r.text = query.value(textField).toString();
-        r.on = query.value(onField).toString().compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
-        r.shownOrder = query.value(orderField).toLongLong() + 1;
-        rows.push_back(std::move(r));
-    }
-    NagModel->setReminders(std::move(rows));
+    NagModel->setReminders(std::move(*rows));
     selectRow(0);
 }
 
-QString Main::selectedCategoryId() const {
+std::optional<qint64> Main::selectedCategoryId() const {
     const int index = pmCategory->currentIndex();
-    return index < 0 ? QString() : pmCategory->itemData(index).toString();
+    return index < 0 ? std::nullopt : std::optional(pmCategory->itemData(index).toLongLong());
+}
+
+void Main::selectCategory(qint64 categoryId) {
+    const int index = pmCategory->findData(categoryId);
+    if (index >= 0)
+        pmCategory->setCurrentIndex(index);
 }
 
 int Main::selectedRow() const {
@@ -348,5 +297,5 @@ void Main::setContentGeometry(const QRect& rect) {
 }
 
 bool Main::hasDatabase() const {
-    return db && db->isOpen();
+    return m_store && m_store->isOpen();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "cycle/SpokenCycle.h"
+
 #include <memory>
-#include <QDateTime>
+#include <optional>
 #include <QMainWindow>
 
 class AnchorLayout;
-class Connection;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,10 +15,13 @@ class QTableView;
 class QTimer;
 class ReminderDelegate;
 class ReminderModel;
+class ReminderStore;
 
 // The program's working window: the category selector, the list of the selected category's reminders,
-// Add, Delete and Start/Stop, the interval field and the countdown.
-class Main : public QMainWindow {
+// Add, Delete and Start/Stop, the interval field and the countdown. Its handlers ask the store, update the
+// list and report a failure; the spoken cycle is an object of its own that the window wires to the list and
+// the speaker.
+class Main : public QMainWindow, private CycleList {
     Q_OBJECT
 
 public:
@@ -31,9 +35,18 @@ public:
     void Event_Open();
     void Event_Close();
 
+    // The category selector and the list it loads.
     void LoadCategories();
-    void LoadReminders(const QString& categoryId);
+    void LoadReminders(qint64 categoryId);
     void pmCategory_Change(int index);
+    // The selected category's ID; none when no category is selected.
+    std::optional<qint64> selectedCategoryId() const;
+    // Selects the category with this ID; none when no item has it.
+    void selectCategory(qint64 categoryId);
+    // The selected row of the list, or -1.
+    int selectedRow() const override;
+    // Selects a row of the list; an index outside the rows leaves no row selected.
+    void selectRow(int row) override;
 
     // Editing in the list.
     void NagList_CellClick(int row, int column);
@@ -52,42 +65,56 @@ public:
     void pbAdd_Action();
     void pbDelete_Action();
 
-    // Menu commands and their enabling, while this window is in front.
+    // Menu commands and their enabling.
     void AddMenuHandlers();
     void Event_EnableMenuItems();
     bool _mExport_Action();
     bool _mChangeCategory_Action();
     bool _mDeleteCategory_Action();
     void WriteFile();
-    // Stops the spoken cycle as the Stop button does, if it runs.
-    void stopCycleIfRunning();
-    // Selects the category with this ID; none when no item has it.
-    void selectCategory(const QString& categoryId);
 
     // The spoken cycle.
     void pbStart_Action();
-    void NagTimer_Action();
-    void tCountdown_Action();
     void tfSeconds_TextChange(const QString& text);
-    void GoToNextReminder();
-    void SpeakNext();
-
-    // The selected category's ID as decimal text (its row tag); empty when none is selected.
-    QString selectedCategoryId() const;
-    // The selected row of the list, or -1.
-    int selectedRow() const;
-    // Selects a row of the list; an index outside the rows leaves no row selected.
-    void selectRow(int row);
+    bool isCycleRunning() const;
+    // Stops the spoken cycle as the Stop button does, if it runs.
+    void stopCycleIfRunning();
 
     // The window's content geometry: what the settings row stores and the controls are laid out in.
     QRect contentGeometry() const;
     void setContentGeometry(const QRect& rect);
 
-    // The controls, by their names.
+signals:
+    // What the window has to say outside itself: the countdown while a cycle runs, the program's name
+    // otherwise.
+    void statusChanged(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The list as the spoken cycle walks it.
+    int rowCount() const override;
+    bool isOn(int row) const override;
+    QString text(int row) const override;
+
+    void createControls();
+    void startCycle();
+    void onCycleRunning(bool running);
+    void showCountdown(const QString& text);
+    void speak(const QString& text);
+    void showSpeechProblem(const QString& cause);
+    // The IDs of the listed reminders in list order, without the one at skipRow.
+    std::vector<qint64> listedIds(int skipRow = -1) const;
+    // A write failed: tell the user why and show what the database holds.
+    void reportFailedWrite();
+    void adjustLayout();
+    bool hasDatabase() const;
+    int menuBarHeight() const;
+
     QComboBox* pmCategory;
     QTableView* NagList;
     ReminderModel* NagModel;
-    QTimer* NagTimer;
     QPushButton* pbStart;
     QPushButton* pbAdd;
     QPushButton* pbDelete;
@@ -96,31 +123,12 @@ public:
     QLabel* lbRemind;
     QLineEdit* tfSeconds;
     QLabel* lbCountdown;
-    QTimer* tCountdown;
 
     // The window's own connection; null or closed when it could not be opened.
-    std::unique_ptr<Connection> db;
+    std::unique_ptr<ReminderStore> m_store;
+    SpokenCycle* m_cycle;
     bool DoneLoading = false;
     bool SaveCell = false;
-    QDateTime Deadline;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createControls();
-    void startCycle();
-    void stopCycle();
-    void setListControlsEnabled(bool enabled);
-    void showSpeechProblem(const QString& cause);
-    bool isRowOn(int row) const;
-    // Stores TheOrder = list position for every row but skipRow, inside the caller's transaction.
-    bool writeOrder(int skipRow = -1);
-    // A write failed: tell the user why and show what the database holds.
-    void reportFailedWrite();
-    void adjustLayout();
-    bool hasDatabase() const;
-    int menuBarHeight() const;
 
     AnchorLayout* m_layout;
     ReminderDelegate* m_delegate;

@@ -1,14 +1,13 @@
 // Changing the list in the main window: switches, in-place text, order, adding and deleting reminders.
-#include "main_window/Main.h"
+#include "Main.h"
 
-#include "main_window/ReminderDelegate.h"
-#include "main_window/ReminderModel.h"
 #include "platform/MessageBox.h"
-#include "store/Connection.h"
+#include "ReminderDelegate.h"
+#include "ReminderModel.h"
+#include "store/ReminderStore.h"
 
 #include <algorithm>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTimer>
 
@@ -25,11 +24,7 @@ void Main::NagList_CellAction(int row, int column) {
         return;
     if (column == ReminderModel::OnColumn) {
         const Reminder& r = NagModel->at(row);
-        const bool stored = db->transact([&] {
-            return db->exec(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
-                            {r.on ? QStringLiteral("on") : QStringLiteral("off"), r.id});
-        });
-        if (!stored)
+        if (!m_store->setOn(r.id, r.on))
             reportFailedWrite();
     }
     if (column == ReminderModel::TextColumn && SaveCell)
@@ -90,17 +85,7 @@ void Main::SaveTheCell(int row) {
     if (row < 0 || row >= NagModel->rowCount() || !hasDatabase())
         return;
     const Reminder& r = NagModel->at(row);
-    const bool stored = db->transact([&] {
-        QSqlQuery record(db->db());
-        record.prepare(QStringLiteral("Select * from Nag where ID=?"));
-        record.addBindValue(r.id);
-        if (!db->exec(record))
-            return false;
-        if (!record.next())
-            return true; // the record is gone: nothing to store it in
-        return db->exec(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {r.text, r.id});
-    });
-    if (!stored)
+    if (!m_store->setText(r.id, r.text))
         reportFailedWrite();
 }
 
@@ -112,27 +97,21 @@ void Main::tReorder_Action() {
     SaveOrder();
 }
 
-bool Main::writeOrder(int skipRow) {
-    QSqlQuery update(db->db());
-    if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
-        return false;
+std::vector<qint64> Main::listedIds(int skipRow) const {
     const std::vector<Reminder>& rows = NagModel->reminders();
-    qint64 order = 0;
+    std::vector<qint64> ids;
+    ids.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (static_cast<int>(i) == skipRow)
-            continue;
-        update.bindValue(0, order++);
-        update.bindValue(1, rows[i].id);
-        if (!db->exec(update))
-            return false;
+        if (static_cast<int>(i) != skipRow)
+            ids.push_back(rows[i].id);
     }
-    return true;
+    return ids;
 }
 
 void Main::SaveOrder() {
     if (!hasDatabase())
         return;
-    if (!db->transact([this] { return writeOrder(); })) {
+    if (!m_store->saveOrder(listedIds())) {
         reportFailedWrite();
         return;
     }
@@ -140,8 +119,8 @@ void Main::SaveOrder() {
 }
 
 void Main::pbAdd_Action() {
-    const QString category = selectedCategoryId();
-    if (category.isEmpty()) {
+    const std::optional<qint64> category = selectedCategoryId();
+    if (!category) {
         MessageBox::information(this, QStringLiteral("Please select a category first."));
         return;
     }
@@ -150,24 +129,12 @@ void Main::pbAdd_Action() {
     Reminder added;
     added.text = QStringLiteral("Click here and type your reminder.");
     added.on = true;
-    const bool stored = db->transact([&] {
-        QSqlQuery insert(db->db());
-        insert.prepare(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
-        insert.addBindValue(added.text);
-        insert.addBindValue(QStringLiteral("on"));
-        insert.addBindValue(60);
-        insert.addBindValue(category.toLongLong());
-        if (!db->exec(insert))
-            return false;
-        added.id = insert.lastInsertId().toLongLong();
-        // The new row goes last: its order is the row count so far; the others are renumbered with it.
-        return writeOrder() &&
-               db->exec(QStringLiteral("Update Nag Set TheOrder=? where ID=?"), {NagModel->rowCount(), added.id});
-    });
-    if (!stored) {
+    const std::optional<qint64> id = m_store->addReminder(*category, added.text, listedIds());
+    if (!id) {
         MessageBox::information(this, QStringLiteral("Someting went wrong. New reminder not added to database."));
         return;
     }
+    added.id = *id;
     NagModel->append(added);
     NagModel->numberRows();
     selectRow(NagModel->rowCount() - 1);
@@ -193,9 +160,7 @@ void Main::pbDelete_Action() {
     }
     if (!hasDatabase())
         return;
-    const bool stored =
-        db->transact([&] { return db->exec(QStringLiteral("Delete from Nag where ID=?"), {r.id}) && writeOrder(row); });
-    if (!stored) {
+    if (!m_store->deleteReminder(r.id, listedIds(row))) {
         reportFailedWrite();
         return;
     }
@@ -205,14 +170,14 @@ void Main::pbDelete_Action() {
 }
 
 void Main::reportFailedWrite() {
-    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + db->errorText());
+    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + m_store->errorText());
     // The write may have come from inside the view (a check box click, an editor closing): reload once
     // the view is done with the rows it holds.
     QTimer::singleShot(0, this, [this] {
         // Keep the same reminder selected, wherever the reload puts it.
         const int row = selectedRow();
         const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
-        LoadReminders(selectedCategoryId());
+        LoadReminders(selectedCategoryId().value_or(0));
         const std::vector<Reminder>& rows = NagModel->reminders();
         const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
         selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);

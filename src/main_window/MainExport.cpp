@@ -1,13 +1,11 @@
 // Exporting every reminder to a text file.
-#include "main_window/Main.h"
+#include "Main.h"
 
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "store/Connection.h"
+#include "store/ReminderStore.h"
 
 #include <QSaveFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 bool Main::_mExport_Action() {
     WriteFile();
@@ -17,9 +15,8 @@ bool Main::_mExport_Action() {
 void Main::WriteFile() {
     if (!hasDatabase())
         return;
-    QSqlQuery query(db->db());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("Select * from Nag Order By CategoryID")) || !query.next()) {
+    const std::optional<QStringList> texts = m_store->allReminderTexts();
+    if (!texts || texts->isEmpty()) {
         MessageBox::information(this, QStringLiteral("No reminders to export."));
         return;
     }
@@ -31,11 +28,10 @@ void Main::WriteFile() {
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
     QSaveFile file(fileName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        const int textField = query.record().indexOf(QStringLiteral("Reminder"));
-        do {
-            file.write(query.value(textField).toString().toUtf8());
+        for (const QString& text : *texts) {
+            file.write(text.toUtf8());
             file.write("\n");
-        } while (query.next());
+        }
         if (file.commit())
             return;
     }

@@ -34,7 +34,7 @@ void ReminderModel::remove(int row) {
 
 void ReminderModel::numberRows() {
     for (size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i].shownOrder = static_cast<qint64>(i) + 1;
+        m_rows[i].order = static_cast<qint64>(i);
     if (!m_rows.empty())
         emit dataChanged(index(0, OrderColumn), index(rowCount() - 1, OrderColumn), {Qt::DisplayRole});
 }
@@ -62,7 +62,7 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
         break;
     case OrderColumn:
         if (role == Qt::DisplayRole)
-            return QString::number(r.shownOrder);
+            return QString::number(r.order + 1);
         break;
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -95,9 +95,9 @@ QVariant ReminderModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags ReminderModel::flags(const QModelIndex& index) const {
-    // Drops land between rows, never on one. The view takes a drop only where the index is enabled too.
+    // Drops land between rows (on the root), never on one.
     if (!index.isValid())
-        return Qt::ItemIsEnabled | Qt::ItemIsDropEnabled;
+        return Qt::ItemIsDropEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
     if (index.column() == OnColumn)
         f |= Qt::ItemIsUserCheckable;

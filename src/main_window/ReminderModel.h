@@ -1,19 +1,12 @@
 #pragma once
 
+#include "store/Reminder.h"
+
 #include <QAbstractTableModel>
-#include <QString>
 #include <vector>
 
-// One reminder as the list shows it.
-struct Reminder {
-    qint64 id = 0;       // the record's ID; 0 when blank
-    QString text;        // the reminder text as shown
-    qint64 shownOrder{}; // the order column: stored TheOrder + 1
-    bool on = false;     // the check box
-};
-
-// The reminders of the shown category, in list order: check box, order number and text, with the record's
-// ID under IdRole (the row's hidden ID cell).
+// The reminders of the shown category, in list order: check box, order number (the stored order + 1) and
+// text, with the record's ID under IdRole (the row's hidden ID cell).
 class ReminderModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -28,7 +21,7 @@ public:
     void clear();
     void append(const Reminder& reminder);
     void remove(int row);
-    // Shows row i's order as i + 1 in every row.
+    // Gives row i the order i, shown as i + 1, in every row.
     void numberRows();
     const Reminder& at(int row) const { return m_rows[static_cast<size_t>(row)]; }
     const std::vector<Reminder>& reminders() const { return m_rows; }

@@ -7,7 +7,12 @@ class EditBar : public SharedMenuBar {
     Q_OBJECT
 
 public:
-    explicit EditBar(QObject* parent = nullptr) : SharedMenuBar(parent) { EditMenu = addEditMenu(); }
+    explicit EditBar(QObject* parent = nullptr);
+    ~EditBar() override;
+    Q_DISABLE_COPY_MOVE(EditBar)
+
+    // The bar the application built for the run; null before and after.
+    static EditBar* instance();
 
     QMenu* EditMenu;
 };

@@ -3,7 +3,21 @@
 #include <QAction>
 #include <QMenu>
 
+namespace {
+MenuBar1* theBar = nullptr;
+}
+
+MenuBar1* MenuBar1::instance() {
+    return theBar;
+}
+
+MenuBar1::~MenuBar1() {
+    if (theBar == this)
+        theBar = nullptr;
+}
+
 MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
+    theBar = this;
     FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     mNewCategory = addItem(FileMenu, QStringLiteral("mNewCategory"), QStringLiteral("Add Category"));
     mChangeCategory = addItem(FileMenu, QStringLiteral("mChangeCategory"), QStringLiteral("Change Category"));

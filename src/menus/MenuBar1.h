@@ -8,6 +8,11 @@ class MenuBar1 : public SharedMenuBar {
 
 public:
     explicit MenuBar1(QObject* parent = nullptr);
+    ~MenuBar1() override;
+    Q_DISABLE_COPY_MOVE(MenuBar1)
+
+    // The bar the application built for the run; null before and after.
+    static MenuBar1* instance();
 
     QMenu* FileMenu;
     QMenu* EditMenu;

@@ -1,6 +1,9 @@
 #include "Desktop.h"
 
+#include "ProgramFolder.h"
+
 #include <QDesktopServices>
+#include <QDir>
 
 namespace {
 bool recording = false;
@@ -31,4 +34,11 @@ QList<QUrl> Desktop::opened() {
 
 void Desktop::clearOpened() {
     openedUrls.clear();
+}
+
+QUrl Desktop::homePage() {
+    const QString configured = QStringLiteral(KESTRELVANE_HOME_PAGE);
+    if (!configured.isEmpty())
+        return QUrl(configured);
+    return QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(QStringLiteral("Kestrelvane-guide.html")));
 }

@@ -9,6 +9,9 @@ namespace Desktop {
 void openUrl(const QUrl& url);
 void openFolder(const QString& folder);
 
+// The product's home page: the address the build names, or the user guide beside the program.
+QUrl homePage();
+
 // Test seam: while recording nothing is opened; every address is kept in order.
 void setRecording(bool recording);
 QList<QUrl> opened();

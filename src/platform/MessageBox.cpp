@@ -7,6 +7,7 @@ namespace {
 bool scripted = false;
 std::deque<MessageBox::Answer> nextAnswers;
 QStringList shownTexts;
+std::function<void(const QString&)> unscriptedQuestion;
 } // namespace
 
 void MessageBox::information(QWidget* parent, const QString& text) {
@@ -20,8 +21,11 @@ void MessageBox::information(QWidget* parent, const QString& text) {
 MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
     record(text);
     if (scripted) {
-        if (nextAnswers.empty())
-            return Yes;
+        if (nextAnswers.empty()) {
+            if (unscriptedQuestion)
+                unscriptedQuestion(text);
+            return No;
+        }
         const Answer answer = nextAnswers.front();
         nextAnswers.pop_front();
         return answer;
@@ -34,6 +38,10 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
 void MessageBox::setScripted(bool on) {
     scripted = on;
     nextAnswers.clear();
+}
+
+void MessageBox::setUnscriptedQuestionHandler(std::function<void(const QString&)> handler) {
+    unscriptedQuestion = std::move(handler);
 }
 
 void MessageBox::setNextAnswer(Answer answer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +17,12 @@ public:
     // A modal question box with Yes and No, Yes being the default button.
     static Answer question(QWidget* parent, const QString& text);
 
-    // Test seam: while scripted, no box appears; a question takes the next scripted answer, or Yes
-    // (the default button) when none was set. Every text is recorded in order.
+    // Test seam: while scripted, no box appears; a question takes the next scripted answer. A question
+    // that nobody scripted is answered No and reported to the handler, which a test suite makes a failure.
+    // Every text is recorded in order.
     static void setScripted(bool scripted);
     static void setNextAnswer(Answer answer);
+    static void setUnscriptedQuestionHandler(std::function<void(const QString& question)> handler);
     static QStringList shown();
     static void clearShown();
 

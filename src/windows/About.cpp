@@ -1,8 +1,7 @@
 #include "About.h"
 
-#include "app/App.h"
 #include "platform/Desktop.h"
-#include "WindowRegistry.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,7 +37,7 @@ About::About(QWidget* parent)
     StaticText4 = addLabel(this, "StaticText4", {9, 78, 400, 45}, 24, QStringLiteral("The Kestrelvane team"));
     StaticText6 = addLabel(this, "StaticText6", {20, 126, 389, 25}, 10,
                            QStringLiteral("Your trading rules, spoken while you trade."));
-    const QString address = App::homePage().toString();
+    const QString address = Desktop::homePage().toString();
     StaticText2 = addLabel(this, "StaticText2", {9, 157, 400, 31}, 12, QString());
     StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, StaticText2->width()));
     StaticText2->setToolTip(address);
@@ -62,7 +61,7 @@ bool About::StaticText2_MouseDown() {
 }
 
 void About::StaticText2_MouseUp() {
-    Desktop::openUrl(App::homePage());
+    Desktop::openUrl(Desktop::homePage());
 }
 
 bool About::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,7 @@
 #include "Hint1.h"
 
-#include "main_window/AnchorLayout.h"
-#include "WindowRegistry.h"
+#include "widgets/AnchorLayout.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QLabel>
 #include <QWindow>

@@ -1,13 +1,13 @@
 // The start sequence: first and later starts, and every way the database file can fail to be usable.
 #include "app/App.h"
-#include "app/code.h"
 #include "main_window/Main.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "store/code.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
-#include "windows/WindowRegistry.h"
+#include "widgets/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,7 +52,7 @@ private:
 };
 
 void TestApp::init() {
-    MessageBox::clearShown();
+    testsupport::resetSeams();
 }
 
 void TestApp::cleanup() {
@@ -75,7 +75,8 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
     Main* main = windowOf<Main>();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
+    QCOMPARE(categoryNames(main), QStringList{"Trading Reminders"});
+    QCOMPARE(main->findChild<QComboBox*>("pmCategory")->currentText(), "Trading Reminders");
 }
 
 void TestApp::secondStartOnlyOpens() {

@@ -1,12 +1,14 @@
 // The spoken cycle: choosing the next reminder, Start and Stop with their refusals, the timers and the
 // countdown, the stored interval, and the speaker's rule of never cutting off speech.
-#include "app/code.h"
 #include "cycle/NextReminder.h"
+#include "cycle/SpokenCycle.h"
 #include "main_window/Main.h"
 #include "main_window/ReminderModel.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "store/code.h"
 #include "support/FakeSpeaker.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
@@ -19,6 +21,7 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::OpenMain;
 using testsupport::Peek;
 using testsupport::TestFolder;
 
@@ -39,19 +42,12 @@ void storeReminders(const QString& file, const QString& onOff) {
                           {QStringLiteral("r%1").arg(i), onOff.at(i) == '1' ? "on" : "off", i}));
 }
 
-std::unique_ptr<Main> openMain() {
-    auto main = std::make_unique<Main>();
-    main->Event_Open();
-    main->show();
-    return main;
-}
-
-bool listControlsEnabled(const Main& m) {
+bool listControlsEnabled(const OpenMain& m) {
     return m.pbAdd->isEnabled() && m.pbDelete->isEnabled() && m.pmCategory->isEnabled() && m.NagList->isEnabled() &&
            m.tfSeconds->isEnabled();
 }
 
-bool listControlsDisabled(const Main& m) {
+bool listControlsDisabled(const OpenMain& m) {
     return !m.pbAdd->isEnabled() && !m.pbDelete->isEnabled() && !m.pmCategory->isEnabled() && !m.NagList->isEnabled() &&
            !m.tfSeconds->isEnabled();
 }
@@ -93,7 +89,7 @@ private:
 };
 
 void TestCycle::init() {
-    MessageBox::clearShown();
+    testsupport::resetSeams();
     Clock::set(kPressed);
     m_folder = std::make_unique<TestFolder>();
     m_folder->createDatabase();
@@ -175,8 +171,8 @@ void TestCycle::refusals() {
     QFETCH(QString, message);
     QFETCH(bool, reloaded);
     storeReminders(m_folder->dbFile(), onOff);
-    auto main = openMain();
-    main->tfSeconds->setText(interval);
+    OpenMain main;
+    main.tfSeconds->setText(interval);
     main->selectRow(1);
     // What another window stores meanwhile is seen only if Start reloads the list.
     {
@@ -184,16 +180,16 @@ void TestCycle::refusals() {
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('new', 'on', 1, 9)"));
     }
 
-    QTest::mouseClick(main->pbStart, Qt::LeftButton);
+    QTest::mouseClick(main.pbStart, Qt::LeftButton);
 
     QCOMPARE(MessageBox::shown(), QStringList{message});
-    QCOMPARE(main->NagModel->rowCount(), onOff.size() + (reloaded ? 1 : 0));
+    QCOMPARE(main.NagModel->rowCount(), onOff.size() + (reloaded ? 1 : 0));
     if (reloaded)
         QCOMPARE(main->selectedRow(), 1); // the user's selection survives the reload
-    QCOMPARE(main->pbStart->text(), "Start");
-    QVERIFY(!main->NagTimer->isActive());
-    QVERIFY(!main->tCountdown->isActive());
-    QVERIFY(listControlsEnabled(*main));
+    QCOMPARE(main.pbStart->text(), "Start");
+    QVERIFY(!main.NagTimer->isActive());
+    QVERIFY(!main.tCountdown->isActive());
+    QVERIFY(listControlsEnabled(main));
     QVERIFY(m_speaker->spoken.isEmpty());
 }
 
@@ -212,57 +208,57 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QFETCH(int, selected);
     QFETCH(QString, spoken);
     storeReminders(m_folder->dbFile(), onOff);
-    auto main = openMain();
+    OpenMain main;
     main->selectRow(selected);
 
     main->pbStart_Action();
 
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(m_speaker->spoken, QStringList{spoken});
-    QCOMPARE(main->NagModel->at(main->selectedRow()).text, spoken);
-    QCOMPARE(main->pbStart->text(), "Stop");
-    QVERIFY(listControlsDisabled(*main));
-    QVERIFY(main->pbStart->isEnabled());
-    QVERIFY(main->NagTimer->isActive());
-    QVERIFY(!main->NagTimer->isSingleShot());
-    QCOMPARE(main->NagTimer->interval(), 60'000);
-    QVERIFY(main->tCountdown->isActive());
-    QVERIFY(!main->tCountdown->isSingleShot());
-    QCOMPARE(main->tCountdown->interval(), 1000);
-    QCOMPARE(main->Deadline, kPressed.addSecs(60));
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds."); // first changed by the countdown tick
+    QCOMPARE(main.NagModel->at(main->selectedRow()).text, spoken);
+    QCOMPARE(main.pbStart->text(), "Stop");
+    QVERIFY(listControlsDisabled(main));
+    QVERIFY(main.pbStart->isEnabled());
+    QVERIFY(main.NagTimer->isActive());
+    QVERIFY(!main.NagTimer->isSingleShot());
+    QCOMPARE(main.NagTimer->interval(), 60'000);
+    QVERIFY(main.tCountdown->isActive());
+    QVERIFY(!main.tCountdown->isSingleShot());
+    QCOMPARE(main.tCountdown->interval(), 1000);
+    QCOMPARE(main.cycle->deadline(), kPressed.addSecs(60));
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds."); // first changed by the countdown tick
     main->pbStart_Action();
 }
 
 void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
     storeReminders(m_folder->dbFile(), "101");
-    auto main = openMain();
+    OpenMain main;
     main->pbStart_Action();
     for (int i = 0; i < 4; ++i)
-        main->NagTimer_Action();
+        main.cycle->NagTimer_Action();
     QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r2", "r0", "r2", "r0"}));
     main->pbStart_Action();
 }
 
 void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
     storeReminders(m_folder->dbFile(), "111");
-    auto main = openMain();
+    OpenMain main;
     main->pbStart_Action();
-    main->NagTimer_Action();
+    main.cycle->NagTimer_Action();
     Clock::advance(5);
-    main->tCountdown_Action();
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 55 seconds.");
-    const QDateTime deadline = main->Deadline;
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 55 seconds.");
+    const QDateTime deadline = main.cycle->deadline();
 
-    QTest::mouseClick(main->pbStart, Qt::LeftButton);
+    QTest::mouseClick(main.pbStart, Qt::LeftButton);
 
-    QCOMPARE(main->pbStart->text(), "Start");
-    QVERIFY(!main->NagTimer->isActive());
-    QVERIFY(!main->tCountdown->isActive());
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
-    QVERIFY(listControlsEnabled(*main));
+    QCOMPARE(main.pbStart->text(), "Start");
+    QVERIFY(!main.NagTimer->isActive());
+    QVERIFY(!main.tCountdown->isActive());
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
+    QVERIFY(listControlsEnabled(main));
     QCOMPARE(main->selectedRow(), 1);
-    QCOMPARE(main->Deadline, deadline);
+    QCOMPARE(main.cycle->deadline(), deadline);
 
     // Start again speaks the reminder spoken last once more.
     main->pbStart_Action();
@@ -284,34 +280,34 @@ void TestCycle::timerPeriods() {
     QFETCH(QString, interval);
     QFETCH(int, periodMs);
     QFETCH(int, deadlineSecs);
-    auto main = openMain();
-    main->tfSeconds->setText(interval);
+    OpenMain main;
+    main.tfSeconds->setText(interval);
     main->pbStart_Action();
     QVERIFY(MessageBox::shown().isEmpty());
-    QCOMPARE(main->NagTimer->interval(), periodMs);
-    QCOMPARE(main->Deadline, kPressed.addSecs(deadlineSecs));
+    QCOMPARE(main.NagTimer->interval(), periodMs);
+    QCOMPARE(main.cycle->deadline(), kPressed.addSecs(deadlineSecs));
     Clock::advance(3);
-    main->NagTimer_Action();
-    QCOMPARE(main->Deadline, kPressed.addSecs(3 + deadlineSecs));
+    main.cycle->NagTimer_Action();
+    QCOMPARE(main.cycle->deadline(), kPressed.addSecs(3 + deadlineSecs));
     main->pbStart_Action();
 }
 
 void TestCycle::countdownFollowsTheDeadline() {
-    auto main = openMain();
-    main->tfSeconds->setText("30");
+    OpenMain main;
+    main.tfSeconds->setText("30");
     main->pbStart_Action();
     Clock::advance(1);
-    main->tCountdown_Action();
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 29 seconds.");
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 29 seconds.");
     Clock::advance(29);
-    main->tCountdown_Action();
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
     Clock::advance(1); // the countdown fired before the cycle timer did
-    main->tCountdown_Action();
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in -1 seconds.");
-    main->NagTimer_Action(); // the deadline is measured from this firing
-    main->tCountdown_Action();
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 30 seconds.");
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in -1 seconds.");
+    main.cycle->NagTimer_Action(); // the deadline is measured from this firing
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 30 seconds.");
     main->pbStart_Action();
 }
 
@@ -323,43 +319,43 @@ void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
     QVERIFY(peek.exec("Update Settings Set Seconds=45"));
     QVERIFY(peek.exec("DELETE FROM Written"));
 
-    auto main = openMain();
-    QCOMPARE(main->tfSeconds->text(), "45");
+    OpenMain main;
+    QCOMPARE(main.tfSeconds->text(), "45");
     QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 0);
 
-    main->tfSeconds->selectAll();
-    QTest::keyClick(main->tfSeconds, Qt::Key_Backspace);
-    QTest::keyClicks(main->tfSeconds, "120");
+    main.tfSeconds->selectAll();
+    QTest::keyClick(main.tfSeconds, Qt::Key_Backspace);
+    QTest::keyClicks(main.tfSeconds, "120");
     QCOMPARE(peek.rows("SELECT Seconds FROM Written"), (QList<QVariantList>{{1}, {12}, {120}}));
     QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
 
     // Clearing the field stores nothing; the stored interval keeps its value.
-    main->tfSeconds->clear();
+    main.tfSeconds->clear();
     QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 3);
     QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
 }
 
 void TestCycle::tickWithoutRowsSpeaksNothing() {
     storeReminders(m_folder->dbFile(), "");
-    auto main = openMain();
-    main->NagTimer_Action();
-    main->GoToNextReminder();
-    main->SpeakNext();
+    OpenMain main;
+    main.cycle->NagTimer_Action();
+    main.cycle->GoToNextReminder();
+    main.cycle->SpeakNext();
     QVERIFY(m_speaker->spoken.isEmpty());
     QCOMPARE(main->selectedRow(), -1);
 }
 
 void TestCycle::speechProblemToldOncePerRun() {
-    auto main = openMain();
+    OpenMain main;
     main->pbStart_Action();
     m_speaker->reportProblem("no speech engine is installed");
     QCOMPARE(MessageBox::shown(),
              QStringList{"The reminders can't be spoken: no speech engine is installed. The cycle goes on without "
                          "speech."});
     // The cycle runs all the same.
-    main->NagTimer_Action();
+    main.cycle->NagTimer_Action();
     QCOMPARE(m_speaker->spoken.size(), 2);
-    QVERIFY(main->NagTimer->isActive());
+    QVERIFY(main.NagTimer->isActive());
     main->pbStart_Action();
 }
 

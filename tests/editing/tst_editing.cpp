@@ -3,6 +3,7 @@
 #include "main_window/Main.h"
 #include "main_window/ReminderModel.h"
 #include "platform/MessageBox.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::OpenMain;
 using testsupport::Peek;
 using testsupport::TestFolder;
 
@@ -33,30 +35,12 @@ void storeReminders(const QString& file, const QStringList& texts) {
                           {11 + i, texts.at(i), i}));
 }
 
-QStringList texts(const Main& main) {
-    QStringList t;
-    for (const Reminder& r : main.NagModel->reminders())
-        t << r.text;
-    return t;
-}
-
-QStringList orderColumn(const Main& main) {
-    QStringList t;
-    for (int r = 0; r < main.NagModel->rowCount(); ++r)
-        t << main.NagModel->index(r, ReminderModel::OrderColumn).data().toString();
-    return t;
-}
-
-QPoint cellCenter(const Main& main, int row, int column) {
-    return main.NagList->visualRect(main.NagModel->index(row, column)).center();
-}
-
 QLineEdit* openEditor() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
 // The row the open editor is on, or -1.
-int editorRow(const Main& main) {
+int editorRow(const OpenMain& main) {
     QLineEdit* editor = openEditor();
     if (!editor || !main.NagList->isAncestorOf(editor))
         return -1;
@@ -100,7 +84,6 @@ private slots:
     void failedWrites();
 
 private:
-    std::unique_ptr<Main> openMain();
     // Counts the writes to column Reminder of Nag from here on.
     void countTextWrites();
     int textWrites();
@@ -110,7 +93,7 @@ private:
 };
 
 void TestEditing::init() {
-    MessageBox::clearShown();
+    testsupport::resetSeams();
     m_folder = std::make_unique<TestFolder>();
     m_folder->createDatabase();
     storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
@@ -120,19 +103,6 @@ void TestEditing::init() {
 void TestEditing::cleanup() {
     m_peek.reset();
     m_folder.reset();
-}
-
-std::unique_ptr<Main> TestEditing::openMain() {
-    auto main = std::make_unique<Main>();
-    main->Event_Open();
-    main->show();
-    main->activateWindow();
-    if (!QTest::qWaitForWindowActive(main.get()))
-        qWarning("main window not active");
-    // Let the renumbering after opening run.
-    if (!QTest::qWaitFor([&main] { return !main->tReorder->isActive(); }))
-        qWarning("the renumbering after opening did not run");
-    return main;
 }
 
 void TestEditing::countTextWrites() {
@@ -146,56 +116,59 @@ int TestEditing::textWrites() {
 }
 
 void TestEditing::switchWritesOnlyItsRow() {
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 0));
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
     QCOMPARE(m_peek->rows("SELECT ID, OnOff FROM Nag ORDER BY ID"),
              (QList<QVariantList>{{11, "on"}, {12, "off"}, {13, "on"}, {14, "on"}}));
-    QVERIFY(!main->NagModel->at(1).on);
+    QVERIFY(!main.NagModel->at(1).on);
     QCOMPARE(main->selectedRow(), 1);
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 0));
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
     QCOMPARE(m_peek->value("SELECT OnOff FROM Nag WHERE ID = 12").toString(), "on");
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestEditing::orderColumnNeverEdits() {
     countTextWrites();
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 2, 1));
-    QCOMPARE(editorRow(*main), -1);
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 1));
+    QCOMPARE(editorRow(main), -1);
     QCOMPARE(main->selectedRow(), 2);
-    QTest::keyClicks(main->NagList, "xyz");
+    QTest::keyClicks(main.NagList, "xyz");
     QCOMPARE(textWrites(), 0);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE OnOff = 'on'").toInt(), 4);
 }
 
 void TestEditing::returnWritesOnce() {
     countTextWrites();
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 2));
-    QCOMPARE(editorRow(*main), 1);
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
+    QCOMPARE(editorRow(main), 1);
     QCOMPARE(main->selectedRow(), 1);
     QTest::keyClick(openEditor(), Qt::Key_End);
     QTest::keyClicks(openEditor(), "!");
-    QVERIFY(main->SaveCell);
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "beta!");
-    main->tfSeconds->setFocus(); // the editor is gone; focus leaving writes nothing more
+    main.tfSeconds->setFocus(); // the editor is gone; focus leaving writes nothing more
     QApplication::processEvents();
     QCOMPARE(m_peek->rows("SELECT ID, Reminder FROM TextWrites"), (QList<QVariantList>{{12, "beta!"}}));
-    QCOMPARE(main->NagModel->at(1).text, "beta!");
+    QCOMPARE(main.NagModel->at(1).text, "beta!");
 }
 
 void TestEditing::leavingWithoutTypingWritesNothing() {
     countTextWrites();
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 0, 2));
-    QCOMPARE(editorRow(*main), 0);
-    main->tfSeconds->setFocus();
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
+    QCOMPARE(editorRow(main), 0);
+    main.tfSeconds->setFocus();
     QApplication::processEvents();
-    QCOMPARE(editorRow(*main), -1);
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 2, 2));
+    QCOMPARE(editorRow(main), -1);
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 2));
     QTest::keyClick(openEditor(), Qt::Key_Return);
-    QTRY_COMPARE(editorRow(*main), -1);
+    QTRY_COMPARE(editorRow(main), -1);
     QCOMPARE(textWrites(), 0);
 }
 
@@ -214,13 +187,14 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, from, 2));
-    QCOMPARE(editorRow(*main), from);
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(from, 2));
+    QCOMPARE(editorRow(main), from);
     QTest::keyClick(openEditor(), Qt::Key(key));
-    QTRY_COMPARE(editorRow(*main), to);
+    QTRY_COMPARE(editorRow(main), to);
     QCOMPARE(main->selectedRow(), to);
-    QCOMPARE(openEditor()->text(), main->NagModel->at(to).text);
+    QCOMPARE(openEditor()->text(), main.NagModel->at(to).text);
     // Other keys type (over the text, which an editor opens selected).
     QTest::keyClicks(openEditor(), "Q");
     QCOMPARE(openEditor()->text(), "Q");
@@ -228,52 +202,55 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
 
 void TestEditing::downStoresTheRowLeft() {
     countTextWrites();
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 0, 2));
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
     openEditor()->selectAll();
     QTest::keyClicks(openEditor(), "first");
     QTest::keyClick(openEditor(), Qt::Key_Down);
-    QTRY_COMPARE(editorRow(*main), 1);
+    QTRY_COMPARE(editorRow(main), 1);
     QCOMPARE(m_peek->rows("SELECT ID, Reminder FROM TextWrites"), (QList<QVariantList>{{11, "first"}}));
-    QVERIFY(!main->SaveCell); // the row entered starts clean
     QTest::keyClick(openEditor(), Qt::Key_Down);
-    QTRY_COMPARE(editorRow(*main), 2);
+    QTRY_COMPARE(editorRow(main), 2);
     QCOMPARE(textWrites(), 1);
 }
 
 void TestEditing::closingStoresTheEditedRow() {
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 2));
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
     openEditor()->selectAll();
     QTest::keyClicks(openEditor(), "pending");
     // The selection moves on without the editor (as a program might); the edited row is still row 1.
-    main->NagList->selectionModel()->select(main->NagModel->index(3, 0),
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QCOMPARE(editorRow(*main), 1);
-    main->close();
+    main.NagList->selectionModel()->select(main.NagModel->index(3, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(editorRow(main), 1);
+    main.close();
     QCOMPARE(m_peek->rows("SELECT Reminder FROM Nag ORDER BY ID"),
              (QList<QVariantList>{{"alpha"}, {"pending"}, {"gamma"}, {"delta"}}));
 }
 
 void TestEditing::textRoundTripsExactly() {
     const QString typed = QStringLiteral("It's \"ünïcödé\" -- 'x'); DROP TABLE Nag; 日本");
-    auto main = openMain();
-    QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 2, 2));
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 2));
     // Pasted over the selected text, as a user would bring in what QTest cannot type.
     QGuiApplication::clipboard()->setText(typed);
     QTest::keyClick(openEditor(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(openEditor()->text(), typed);
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 13").toString(), typed);
-    main->LoadReminders("1");
-    QCOMPARE(main->NagModel->at(2).text, typed);
+    main->LoadReminders(1);
+    QCOMPARE(main.NagModel->at(2).text, typed);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
 }
 
 void TestEditing::savingARemovedRecordWritesNothing() {
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
-    main->NagModel->setData(main->NagModel->index(1, ReminderModel::TextColumn), "orphan");
+    main.NagModel->setData(main.NagModel->index(1, ReminderModel::TextColumn), "orphan");
     main->SaveTheCell(1);
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 3);
@@ -281,33 +258,35 @@ void TestEditing::savingARemovedRecordWritesNothing() {
 }
 
 void TestEditing::dropMovesAndRenumbers() {
-    auto main = openMain();
-    ReminderModel* model = main->NagModel;
+    OpenMain main;
+    main.waitForRenumbering();
+    ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(3, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
-    QVERIFY(main->tReorder->isActive());
-    QCOMPARE(texts(*main), (QStringList{"delta", "alpha", "beta", "gamma"}));
-    QTRY_COMPARE(orderColumn(*main), (QStringList{"1", "2", "3", "4"}));
+    QVERIFY(main.tReorder->isActive());
+    QCOMPARE(main.texts(), (QStringList{"delta", "alpha", "beta", "gamma"}));
+    QTRY_COMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{"delta", 0}, {"alpha", 1}, {"beta", 2}, {"gamma", 3}}));
 
     // Another category and back: the moved order stays.
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Another')"));
     main->LoadCategories();
-    main->pmCategory->setCurrentIndex(0);
-    QCOMPARE(main->NagModel->rowCount(), 0);
-    main->pmCategory->setCurrentIndex(1);
-    QCOMPARE(texts(*main), (QStringList{"delta", "alpha", "beta", "gamma"}));
+    main.pmCategory->setCurrentIndex(0);
+    QCOMPARE(main.NagModel->rowCount(), 0);
+    main.pmCategory->setCurrentIndex(1);
+    QCOMPARE(main.texts(), (QStringList{"delta", "alpha", "beta", "gamma"}));
 }
 
 void TestEditing::dropInPlaceChangesNothing() {
-    auto main = openMain();
-    ReminderModel* model = main->NagModel;
+    OpenMain main;
+    main.waitForRenumbering();
+    ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(1, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 2, 0, {}); // just below itself
-    QVERIFY(main->tReorder->isActive());
-    QTRY_VERIFY(!main->tReorder->isActive());
-    QCOMPARE(texts(*main), (QStringList{"alpha", "beta", "gamma", "delta"}));
+    QVERIFY(main.tReorder->isActive());
+    QTRY_VERIFY(!main.tReorder->isActive());
+    QCOMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY ID"), (QList<QVariantList>{{0}, {1}, {2}, {3}}));
 }
 
@@ -316,59 +295,64 @@ void TestEditing::startUpRenumbersTheShownCategoryOnly() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Zulu')"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (31, 'z1', 'on', 2, 7)"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (32, 'z2', 'on', 2, 7)"));
-    auto main = openMain();
-    QCOMPARE(orderColumn(*main), (QStringList{"1", "2", "3", "4"}));
+    OpenMain main;
+    main.waitForRenumbering();
+    QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag WHERE CategoryID = 1 ORDER BY TheOrder"),
              (QList<QVariantList>{{0}, {1}, {2}, {3}}));
-    main->pmCategory->setCurrentIndex(1);
-    QCOMPARE(orderColumn(*main), (QStringList{"8", "8"}));
+    main.pmCategory->setCurrentIndex(1);
+    QCOMPARE(main.orderColumn(), (QStringList{"8", "8"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag WHERE CategoryID = 2"), (QList<QVariantList>{{7}, {7}}));
 }
 
 void TestEditing::addToEmptyCategory() {
     QVERIFY(m_peek->exec("DELETE FROM Nag"));
-    auto main = openMain();
-    QTest::mouseClick(main->pbAdd, Qt::LeftButton);
-    QCOMPARE(texts(*main), QStringList{kPlaceholder});
-    QVERIFY(main->NagModel->at(0).on);
-    QCOMPARE(orderColumn(*main), QStringList{"1"});
+    OpenMain main;
+    main.waitForRenumbering();
+    QTest::mouseClick(main.pbAdd, Qt::LeftButton);
+    QCOMPARE(main.texts(), QStringList{kPlaceholder});
+    QVERIFY(main.NagModel->at(0).on);
+    QCOMPARE(main.orderColumn(), QStringList{"1"});
     QCOMPARE(main->selectedRow(), 0);
     const auto rows = m_peek->rows("SELECT ID, Reminder, OnOff, Interval, CategoryID, TheOrder FROM Nag");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().mid(1), (QVariantList{kPlaceholder, "on", 60, 1, 0}));
-    QCOMPARE(main->NagModel->at(0).id, rows.first().first().toLongLong());
+    QCOMPARE(main.NagModel->at(0).id, rows.first().first().toLongLong());
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestEditing::addAppendsAfterTheOthers() {
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     main->pbAdd_Action();
     main->pbAdd_Action();
-    QCOMPARE(orderColumn(*main), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(main->selectedRow(), 5);
     QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{
                  {"alpha", 0}, {"beta", 1}, {"gamma", 2}, {"delta", 3}, {kPlaceholder, 4}, {kPlaceholder, 5}}));
-    QVERIFY(main->NagModel->at(4).id != main->NagModel->at(5).id);
+    QVERIFY(main.NagModel->at(4).id != main.NagModel->at(5).id);
     QCOMPARE(m_peek->value("SELECT count(DISTINCT ID) FROM Nag").toInt(), 6);
 }
 
 void TestEditing::addWithoutCategory() {
     QVERIFY(m_peek->exec("DELETE FROM Category"));
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     main->pbAdd_Action();
     QCOMPARE(MessageBox::shown(), QStringList{"Please select a category first."});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
-    QCOMPARE(main->NagModel->rowCount(), 0);
+    QCOMPARE(main.NagModel->rowCount(), 0);
 }
 
 void TestEditing::deleteWithoutSelection() {
-    auto main = openMain();
-    main->NagList->clearSelection();
+    OpenMain main;
+    main.waitForRenumbering();
+    main.NagList->clearSelection();
     main->pbDelete_Action();
     QCOMPARE(MessageBox::shown(), QStringList{"Please click on a reminder first."});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
-    QCOMPARE(main->NagModel->rowCount(), 4);
+    QCOMPARE(main.NagModel->rowCount(), 4);
 }
 
 void TestEditing::deleteQuestion_data() {
@@ -387,25 +371,27 @@ void TestEditing::deleteQuestion() {
     QFETCH(QString, question);
     QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 12", {text}));
     QVERIFY(m_peek->exec("UPDATE Nag SET TheOrder = 9 WHERE ID = 14")); // a gap the renumbering closes
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     main->selectRow(1);
     MessageBox::setNextAnswer(MessageBox::No);
-    QTest::mouseClick(main->pbDelete, Qt::LeftButton);
+    QTest::mouseClick(main.pbDelete, Qt::LeftButton);
     QCOMPARE(MessageBox::shown(), QStringList{question});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
-    QCOMPARE(main->NagModel->rowCount(), 4);
+    QCOMPARE(main.NagModel->rowCount(), 4);
     QCOMPARE(main->selectedRow(), 1);
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY ID"), (QList<QVariantList>{{0}, {1}, {2}, {3}}));
 }
 
 void TestEditing::deleteMiddleOfThree() {
     storeReminders(m_folder->dbFile(), {"one", "two", "three"});
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     main->selectRow(1);
     MessageBox::setNextAnswer(MessageBox::Yes);
     main->pbDelete_Action();
-    QCOMPARE(texts(*main), (QStringList{"one", "three"}));
-    QCOMPARE(orderColumn(*main), (QStringList{"1", "2"}));
+    QCOMPARE(main.texts(), (QStringList{"one", "three"}));
+    QCOMPARE(main.orderColumn(), (QStringList{"1", "2"}));
     QCOMPARE(main->selectedRow(), 0);
     QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{"one", 0}, {"three", 1}}));
@@ -413,13 +399,15 @@ void TestEditing::deleteMiddleOfThree() {
 
 void TestEditing::deleteOnlyRowThenAdd() {
     storeReminders(m_folder->dbFile(), {"only"});
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
+    MessageBox::setNextAnswer(MessageBox::Yes);
     main->pbDelete_Action();
-    QCOMPARE(main->NagModel->rowCount(), 0);
+    QCOMPARE(main.NagModel->rowCount(), 0);
     QCOMPARE(main->selectedRow(), -1);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 0);
     main->pbAdd_Action();
-    QCOMPARE(orderColumn(*main), QStringList{"1"});
+    QCOMPARE(main.orderColumn(), QStringList{"1"});
     QCOMPARE(m_peek->value("SELECT TheOrder FROM Nag").toInt(), 0);
 }
 
@@ -448,24 +436,26 @@ void TestEditing::failedWrites() {
     QFETCH(QString, refused);
     QFETCH(QString, action);
     QFETCH(QString, message);
-    auto main = openMain();
+    OpenMain main;
+    main.waitForRenumbering();
     const auto before = m_peek->rows("SELECT * FROM Nag ORDER BY ID");
     QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
                                         "BEGIN SELECT RAISE(ABORT, 'read-only for the test'); END")
                              .arg(refused)));
     main->selectRow(1);
     if (action == "switch") {
-        QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 0));
+        QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
     } else if (action == "text") {
-        QTest::mouseClick(main->NagList->viewport(), Qt::LeftButton, {}, cellCenter(*main, 1, 2));
+        QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
         QTest::keyClicks(openEditor(), "changed");
         QTest::keyClick(openEditor(), Qt::Key_Return);
         QTRY_VERIFY(!MessageBox::shown().isEmpty());
     } else if (action == "move") {
-        std::unique_ptr<QMimeData> drag(main->NagModel->mimeData({main->NagModel->index(3, 0)}));
-        main->NagModel->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
-        QTRY_VERIFY(!main->tReorder->isActive());
+        std::unique_ptr<QMimeData> drag(main.NagModel->mimeData({main.NagModel->index(3, 0)}));
+        main.NagModel->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
+        QTRY_VERIFY(!main.tReorder->isActive());
     } else if (action == "delete") {
+        MessageBox::setNextAnswer(MessageBox::Yes);
         main->pbDelete_Action();
     } else {
         main->pbAdd_Action();
@@ -475,7 +465,7 @@ void TestEditing::failedWrites() {
     QCOMPARE(m_peek->rows("SELECT * FROM Nag ORDER BY ID"), before);
     auto shown = [&main] {
         QStringList rows;
-        for (const Reminder& r : main->NagModel->reminders())
+        for (const Reminder& r : main.NagModel->reminders())
             rows << r.text + (r.on ? " on" : " off");
         return rows;
     };

@@ -1,16 +1,17 @@
 // The main window: its controls and layout, opening from the settings row, closing into it, and the
 // category selector with the list of reminders it loads.
-#include "app/code.h"
-#include "main_window/AnchorLayout.h"
 #include "main_window/Main.h"
 #include "main_window/ReminderModel.h"
 #include "main_window/WindowGeometry.h"
 #include "platform/MessageBox.h"
+#include "store/code.h"
+#include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "widgets/AnchorLayout.h"
+#include "widgets/WindowRegistry.h"
 #include "windows/Hint1.h"
-#include "windows/WindowRegistry.h"
 
 #include <memory>
 #include <QComboBox>
@@ -23,34 +24,12 @@
 #include <QTimer>
 
 using testsupport::categoryNames;
+using testsupport::OpenMain;
 using testsupport::Peek;
 using testsupport::readFile;
 using testsupport::TestFolder;
 
 namespace {
-
-std::unique_ptr<Main> openMain() {
-    auto main = std::make_unique<Main>();
-    main->Event_Open();
-    main->show();
-    if (!QTest::qWaitForWindowExposed(main.get()))
-        qWarning("main window not exposed");
-    return main;
-}
-
-// Each row of the list as "check|order|text|id".
-QStringList listRows(const Main& main) {
-    QStringList rows;
-    const ReminderModel& m = *main.NagModel;
-    for (int r = 0; r < m.rowCount(); ++r) {
-        const bool on = m.index(r, ReminderModel::OnColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
-        rows << QStringLiteral("%1|%2|%3|%4")
-                    .arg(on ? "on" : "off", m.index(r, ReminderModel::OrderColumn).data().toString(),
-                         m.index(r, ReminderModel::TextColumn).data().toString(),
-                         m.index(r, 0).data(ReminderModel::IdRole).toString());
-    }
-    return rows;
-}
 
 // The next widget that Tab moves to from w.
 QWidget* nextTabStop(QWidget* w) {
@@ -100,7 +79,7 @@ private:
 };
 
 void TestMainWindow::init() {
-    MessageBox::clearShown();
+    testsupport::resetSeams();
     m_folder = std::make_unique<TestFolder>();
     m_folder->createDatabase();
 }
@@ -112,104 +91,95 @@ void TestMainWindow::cleanup() {
 }
 
 void TestMainWindow::firstOpeningShowsTheSeedCategory() {
-    auto main = std::make_unique<Main>();
-    main->Event_Open();
-    // Loaded as stored, 1 to 3, so shown from 2; the renumbering right after opening makes them 1 to 3.
-    QCOMPARE(listRows(*main),
-             (QStringList{"on|2|In a trending market, trade in the direction of the primary trend.|1",
-                          "on|3|Plan your trade. Trade your plan.|2", "on|4|Never short a dull market.|3"}));
-    QVERIFY(main->tReorder->isActive());
-    main->show();
-    QTRY_COMPARE(listRows(*main),
+    // Stored as 1 to 3; the renumbering right after opening stores 0 to 2, shown as 1 to 3.
+    OpenMain main;
+    QTRY_COMPARE(main.rows(),
                  (QStringList{"on|1|In a trending market, trade in the direction of the primary trend.|1",
                               "on|2|Plan your trade. Trade your plan.|2", "on|3|Never short a dull market.|3"}));
     QCOMPARE(Peek(m_folder->dbFile()).rows("SELECT TheOrder FROM Nag ORDER BY ID"),
              (QList<QVariantList>{{0}, {1}, {2}}));
     QCOMPARE(main->contentGeometry(), QRect(100, 100, 915, 600));
-    QCOMPARE(main->tfSeconds->text(), "60");
-    QCOMPARE(main->pmCategory->currentText(), "Trading Reminders");
+    QCOMPARE(main.tfSeconds->text(), "60");
+    QCOMPARE(main.pmCategory->currentText(), "Trading Reminders");
     QCOMPARE(main->selectedRow(), 0);
-    QVERIFY(main->DoneLoading);
-    QVERIFY(!main->SaveCell);
-    QVERIFY(main->Deadline.isValid());
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestMainWindow::controlsAsDesigned() {
-    auto main = openMain();
+    OpenMain main;
     QCOMPARE(main->windowTitle(), "Kestrelvane");
-    QCOMPARE(main->pbStart->text(), "Start");
-    QCOMPARE(main->pbAdd->text(), "Add");
-    QCOMPARE(main->pbDelete->text(), "Delete");
-    QCOMPARE(main->lbRemind->text(), "Remind every");
-    QCOMPARE(main->lbSeconds->text(), "seconds.");
-    QCOMPARE(main->lbCountdown->text(), "Next reminder in 0 seconds.");
-    QCOMPARE(main->pmCategory->toolTip(), "Category List");
-    QCOMPARE(main->pbAdd->toolTip(), "Add a new reminder");
-    QCOMPARE(main->pbDelete->toolTip(), "Delete reminder");
-    QVERIFY(main->pmCategory->font().bold());
-    QVERIFY(!main->pbStart->font().bold());
-    QVERIFY(!main->pbStart->isDefault() && !main->pbAdd->isDefault() && !main->pbDelete->isDefault());
+    QCOMPARE(main.pbStart->text(), "Start");
+    QCOMPARE(main.pbAdd->text(), "Add");
+    QCOMPARE(main.pbDelete->text(), "Delete");
+    QCOMPARE(main.lbRemind->text(), "Remind every");
+    QCOMPARE(main.lbSeconds->text(), "seconds.");
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
+    QCOMPARE(main.pmCategory->toolTip(), "Category List");
+    QCOMPARE(main.pbAdd->toolTip(), "Add a new reminder");
+    QCOMPARE(main.pbDelete->toolTip(), "Delete reminder");
+    QVERIFY(main.pmCategory->font().bold());
+    QVERIFY(!main.pbStart->font().bold());
+    QVERIFY(!main.pbStart->isDefault() && !main.pbAdd->isDefault() && !main.pbDelete->isDefault());
 
     // Tab order among the focusable controls.
-    QWidget* expected[] = {main->pmCategory, main->pbAdd,   main->pbDelete,
-                           main->pbStart,    main->NagList, main->tfSeconds};
+    QWidget* expected[] = {main.pmCategory, main.pbAdd, main.pbDelete, main.pbStart, main.NagList, main.tfSeconds};
     for (size_t i = 0; i + 1 < std::size(expected); ++i)
         QCOMPARE(nextTabStop(expected[i]), expected[i + 1]);
 
     // Interval field: up to three digits, nothing else.
-    QLineEdit* seconds = main->tfSeconds;
+    QLineEdit* seconds = main.tfSeconds;
     seconds->clear();
     seconds->setFocus();
     QTest::keyClicks(seconds, "9a-8.7 6");
     QCOMPARE(seconds->text(), "987");
 
-    const QHeaderView* header = main->NagList->horizontalHeader();
+    const QHeaderView* header = main.NagList->horizontalHeader();
     QCOMPARE(header->sectionSize(0), 30);
     QCOMPARE(header->sectionSize(1), 40);
     QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
-             main->NagList->viewport()->width());
-    QCOMPARE(main->NagModel->headerData(0, Qt::Horizontal).toString(), "On?");
-    QCOMPARE(main->NagModel->headerData(1, Qt::Horizontal).toString(), "Order");
-    QCOMPARE(main->NagModel->headerData(2, Qt::Horizontal).toString(), "Reminder");
-    QCOMPARE(main->NagList->selectionMode(), QAbstractItemView::SingleSelection);
-    QVERIFY(main->NagModel->flags(main->NagModel->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
-    QVERIFY(!main->NagModel->flags(main->NagModel->index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
+             main.NagList->viewport()->width());
+    QCOMPARE(main.NagModel->headerData(0, Qt::Horizontal).toString(), "On?");
+    QCOMPARE(main.NagModel->headerData(1, Qt::Horizontal).toString(), "Order");
+    QCOMPARE(main.NagModel->headerData(2, Qt::Horizontal).toString(), "Reminder");
+    QCOMPARE(main.NagList->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(main.NagModel->flags(main.NagModel->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+    QVERIFY(!main.NagModel->flags(main.NagModel->index(0, 1)).testFlag(Qt::ItemIsUserCheckable));
 
-    QVERIFY(!main->NagTimer->isActive());
-    QVERIFY(!main->tCountdown->isActive());
-    QCOMPARE(main->NagTimer->interval(), 1000);
-    QCOMPARE(main->tCountdown->interval(), 1000);
-    QVERIFY(main->tReorder->isSingleShot());
-    QCOMPARE(main->tReorder->interval(), 1);
-    QCOMPARE(main->NagList->dragDropMode(), QAbstractItemView::InternalMove);
+    QVERIFY(!main.NagTimer->isActive());
+    QVERIFY(!main.tCountdown->isActive());
+    QCOMPARE(main.NagTimer->interval(), 1000);
+    QCOMPARE(main.tCountdown->interval(), 1000);
+    QVERIFY(main.tReorder->isSingleShot());
+    QCOMPARE(main.tReorder->interval(), 1);
+    QCOMPARE(main.NagList->dragDropMode(), QAbstractItemView::InternalMove);
     main->setContentGeometry(QRect(10, 10, 300, 200));
     QTest::qWait(0);
     QCOMPARE(main->contentGeometry().size(), QSize(907, 400)); // no smaller than designed
 }
 
 void TestMainWindow::layoutAdjustedAndAnchored() {
-    auto main = openMain();
+    OpenMain main;
     main->setContentGeometry(QRect(50, 50, 907, 400));
     QTest::qWait(0);
-    QCOMPARE(main->pmCategory->geometry(), QRect(20, 16, 168, 20));
-    QCOMPARE(main->pbAdd->geometry(), QRect(365, 14, 80, 22));
-    QCOMPARE(main->pbDelete->geometry(), QRect(452, 14, 80, 22));
-    QCOMPARE(main->pbStart->geometry(), QRect(807, 16, 80, 22));
-    QCOMPARE(main->lbCountdown->geometry(), QRect(703, 370, 192, 20));
-    QCOMPARE(main->lbRemind->geometry(), QRect(17, 370, 88, 20));
-    QCOMPARE(main->tfSeconds->geometry(), QRect(112, 369, 34, 22));
-    QCOMPARE(main->lbSeconds->geometry(), QRect(154, 370, 64, 20));
-    QCOMPARE(main->NagList->geometry(), QRect(20, 48, 867, 309));
+    QCOMPARE(main.pmCategory->geometry(), QRect(20, 16, 168, 20));
+    QCOMPARE(main.pbAdd->geometry(), QRect(365, 14, 80, 22));
+    QCOMPARE(main.pbDelete->geometry(), QRect(452, 14, 80, 22));
+    QCOMPARE(main.pbStart->geometry(), QRect(807, 16, 80, 22));
+    QCOMPARE(main.lbCountdown->geometry(), QRect(703, 370, 192, 20));
+    QCOMPARE(main.lbRemind->geometry(), QRect(17, 370, 88, 20));
+    QCOMPARE(main.tfSeconds->geometry(), QRect(112, 369, 34, 22));
+    QCOMPARE(main.lbSeconds->geometry(), QRect(154, 370, 64, 20));
+    QCOMPARE(main.NagList->geometry(), QRect(20, 48, 867, 309));
 
     main->setContentGeometry(QRect(50, 50, 1007, 450));
     QTest::qWait(0);
-    QCOMPARE(main->NagList->geometry(), QRect(20, 48, 967, 359));
-    QCOMPARE(main->pbStart->geometry(), QRect(907, 16, 80, 22));
-    QCOMPARE(main->pbAdd->geometry(), QRect(465, 14, 80, 22));
-    QCOMPARE(main->pmCategory->geometry(), QRect(20, 16, 168, 20));
-    QCOMPARE(main->lbCountdown->geometry(), QRect(803, 420, 192, 20));
-    QCOMPARE(main->tfSeconds->geometry(), QRect(112, 419, 34, 22));
+    QCOMPARE(main.NagList->geometry(), QRect(20, 48, 967, 359));
+    QCOMPARE(main.pbStart->geometry(), QRect(907, 16, 80, 22));
+    QCOMPARE(main.pbAdd->geometry(), QRect(465, 14, 80, 22));
+    QCOMPARE(main.pmCategory->geometry(), QRect(20, 16, 168, 20));
+    QCOMPARE(main.lbCountdown->geometry(), QRect(803, 420, 192, 20));
+    QCOMPARE(main.tfSeconds->geometry(), QRect(112, 419, 34, 22));
 }
 
 void TestMainWindow::anchoredRect_data() {
@@ -281,7 +251,7 @@ void TestMainWindow::opensAtTheStoredCorrectedGeometry() {
         Peek peek(m_folder->dbFile());
         QVERIFY(peek.exec("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?", {-3, 0, 300, 1200}));
     }
-    auto main = openMain();
+    OpenMain main;
     QCOMPARE(main->contentGeometry(), QRect(0, 70, 1200, 400));
 }
 
@@ -291,30 +261,30 @@ void TestMainWindow::settingsRowOfNulls() {
         QVERIFY(peek.exec("Update Settings Set MainTop=NULL, MainLeft=NULL, MainHeight=NULL, MainWidth=NULL, "
                           "Seconds=NULL, LastCategory=NULL"));
     }
-    auto main = openMain();
+    OpenMain main;
     QCOMPARE(main->contentGeometry(), QRect(0, 70, 907, 400));
-    QCOMPARE(main->tfSeconds->text(), "");
-    QCOMPARE(main->pmCategory->currentIndex(), 0);
-    QCOMPARE(main->NagModel->rowCount(), 3);
+    QCOMPARE(main.tfSeconds->text(), "");
+    QCOMPARE(main.pmCategory->currentIndex(), 0);
+    QCOMPARE(main.NagModel->rowCount(), 3);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestMainWindow::closingStoresCategoryAndGeometry() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (7, 'Zebra')"));
-    auto main = openMain();
-    main->pmCategory->setCurrentIndex(1);
+    OpenMain main;
+    main.pmCategory->setCurrentIndex(1);
     main->setContentGeometry(QRect(80, 120, 1000, 500));
-    main->close();
+    main.close();
     QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings"),
              (QList<QVariantList>{{120, 80, 500, 1000, 7}}));
 }
 
 void TestMainWindow::closingAtTheLeftEdgeKeepsTheStoredGeometry() {
     Peek peek(m_folder->dbFile());
-    auto main = openMain();
+    OpenMain main;
     main->setContentGeometry(QRect(0, 120, 1000, 500));
-    main->close();
+    main.close();
     QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings"),
              (QList<QVariantList>{{100, 100, 600, 915, 1}}));
 }
@@ -323,10 +293,10 @@ void TestMainWindow::closingWithNoCategoryStoresNull() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("Update Settings Set LastCategory=1"));
     QVERIFY(peek.exec("DELETE FROM Category"));
-    auto main = openMain();
-    QCOMPARE(main->pmCategory->count(), 0);
+    OpenMain main;
+    QCOMPARE(main.pmCategory->count(), 0);
     main->setContentGeometry(QRect(30, 40, 950, 450));
-    main->close();
+    main.close();
     QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory IS NULL FROM Settings"),
              (QList<QVariantList>{{40, 30, 450, 950, 1}}));
 }
@@ -335,14 +305,14 @@ void TestMainWindow::reopeningRestoresTheClosedWindow() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES ('Second')"));
     {
-        auto main = openMain();
-        main->pmCategory->setCurrentIndex(0); // "Second" sorts before "Trading Reminders"
+        OpenMain main;
+        main.pmCategory->setCurrentIndex(0); // "Second" sorts before "Trading Reminders"
         main->setContentGeometry(QRect(60, 90, 1100, 700));
-        main->close();
+        main.close();
     }
-    auto main = openMain();
+    OpenMain main;
     QCOMPARE(main->contentGeometry(), QRect(60, 90, 1100, 700));
-    QCOMPARE(main->pmCategory->currentText(), "Second");
+    QCOMPARE(main.pmCategory->currentText(), "Second");
 }
 
 void TestMainWindow::storedCategory_data() {
@@ -365,9 +335,9 @@ void TestMainWindow::storedCategory() {
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('A', 'on', 5, 0)"));
         QVERIFY(peek.exec("Update Settings Set LastCategory=?", {lastCategory}));
     }
-    auto main = openMain();
-    QCOMPARE(main->pmCategory->currentIndex(), selected);
-    QCOMPARE(main->NagModel->rowCount(), rows);
+    OpenMain main;
+    QCOMPARE(main.pmCategory->currentIndex(), selected);
+    QCOMPARE(main.NagModel->rowCount(), rows);
     QCOMPARE(main->selectedRow(), rows ? 0 : -1);
 }
 
@@ -377,8 +347,8 @@ void TestMainWindow::categoriesInByteOrder() {
         for (const char* name : {"banana", "Apple", "apple", "Banana", "Apple", "Zulu"})
             QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES (?)", {QString::fromLatin1(name)}));
     }
-    auto main = openMain();
-    QCOMPARE(categoryNames(*main),
+    OpenMain main;
+    QCOMPARE(categoryNames(main.window),
              (QStringList{"Apple", "Apple", "Banana", "Trading Reminders", "Zulu", "apple", "banana"}));
 }
 
@@ -386,9 +356,9 @@ void TestMainWindow::categoryNameWithQuotes() {
     const QString name = QStringLiteral("Trader's \"best\" rules; -- 'x'");
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("UPDATE Category SET Name = ?", {name}));
-    auto main = openMain();
-    QCOMPARE(main->pmCategory->currentText(), name);
-    main->close();
+    OpenMain main;
+    QCOMPARE(main.pmCategory->currentText(), name);
+    main.close();
     QCOMPARE(peek.value("SELECT Name FROM Category").toString(), name);
 }
 
@@ -407,7 +377,7 @@ void TestMainWindow::loadedRows_data() {
 void TestMainWindow::loadedRows() {
     QFETCH(QString, onOff);
     QFETCH(bool, checked);
-    auto main = openMain();
+    OpenMain main;
     {
         Peek peek(m_folder->dbFile());
         QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (9, 'Nine')"));
@@ -416,13 +386,13 @@ void TestMainWindow::loadedRows() {
                           {"It's \"quoted\"", onOff}));
         QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (22, 'b', 'off', 9, 1)"));
     }
-    main->LoadReminders("9");
-    QCOMPARE(listRows(*main), (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"),
-                                           "off|2|b|22", "on|3|c|21"}));
+    main->LoadReminders(9);
+    QCOMPARE(main.rows(), (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"),
+                                       "off|2|b|22", "on|3|c|21"}));
     QCOMPARE(main->selectedRow(), 0);
 
-    main->LoadReminders("not a number");
-    QCOMPARE(main->NagModel->rowCount(), 0);
+    main->LoadReminders(12345); // no such category
+    QCOMPARE(main.NagModel->rowCount(), 0);
     QCOMPARE(main->selectedRow(), -1);
 }
 
@@ -434,38 +404,38 @@ void TestMainWindow::choosingACategoryReplacesTheList() {
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('x', 'on', 3, 0)"));
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('y', 'on', 3, 1)"));
     }
-    auto main = openMain();
-    QCOMPARE(categoryNames(*main), (QStringList{"Empty", "Trading Reminders", "Two"}));
-    QCOMPARE(main->pmCategory->currentText(), "Empty"); // no stored category: the first
-    QCOMPARE(main->NagModel->rowCount(), 0);
+    OpenMain main;
+    QCOMPARE(categoryNames(main.window), (QStringList{"Empty", "Trading Reminders", "Two"}));
+    QCOMPARE(main.pmCategory->currentText(), "Empty"); // no stored category: the first
+    QCOMPARE(main.NagModel->rowCount(), 0);
     QCOMPARE(main->selectedRow(), -1);
 
-    main->pmCategory->setCurrentIndex(2);
-    QCOMPARE(main->NagModel->rowCount(), 2);
+    main.pmCategory->setCurrentIndex(2);
+    QCOMPARE(main.NagModel->rowCount(), 2);
     main->selectRow(1);
-    main->pmCategory->setCurrentIndex(1);
-    QCOMPARE(main->NagModel->rowCount(), 3);
+    main.pmCategory->setCurrentIndex(1);
+    QCOMPARE(main.NagModel->rowCount(), 3);
     QCOMPARE(main->selectedRow(), 0);
 }
 
 void TestMainWindow::loadingCategoriesLeavesNoSelection() {
-    auto main = openMain();
-    QCOMPARE(main->NagModel->rowCount(), 3);
+    OpenMain main;
+    QCOMPARE(main.NagModel->rowCount(), 3);
     main->LoadCategories();
-    QCOMPARE(main->pmCategory->count(), 1);
-    QCOMPARE(main->pmCategory->currentIndex(), -1);
-    QCOMPARE(main->NagModel->rowCount(), 3); // the list is the caller's business
+    QCOMPARE(main.pmCategory->count(), 1);
+    QCOMPARE(main.pmCategory->currentIndex(), -1);
+    QCOMPARE(main.NagModel->rowCount(), 3); // the list is the caller's business
 }
 
 void TestMainWindow::hintOnlyOnTheFirstRun() {
     code::FirstRun = false;
     {
-        auto main = openMain();
+        OpenMain main;
         QTest::qWait(0);
         QVERIFY(!windowOf<Hint1>());
     }
     code::FirstRun = true;
-    auto main = openMain();
+    OpenMain main;
     QTRY_VERIFY(windowOf<Hint1>() && windowOf<Hint1>()->isVisible());
     Hint1* hint = windowOf<Hint1>();
     QCOMPARE(hint->windowTitle(), "Hint");
@@ -478,19 +448,20 @@ void TestMainWindow::hintOnlyOnTheFirstRun() {
     QVERIFY(hint->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(hint->windowHandle()->transientParent(), main->windowHandle());
 
-    // A second main window in the same run brings the same hint forward.
-    auto second = openMain();
+    // The main window opened again in the same run brings the same hint forward.
+    main.close();
+    OpenMain again;
     QTest::qWait(0);
     QCOMPARE(windowOf<Hint1>(), hint);
 }
 
 void TestMainWindow::ownConnectionFails() {
     QVERIFY(QFile::remove(m_folder->dbFile()));
-    auto main = openMain();
+    OpenMain main;
     QCOMPARE(MessageBox::shown(), QStringList{"Can't open Kestrelvane.sqlite database file."});
     QVERIFY(!main->centralWidget()->isEnabled());
-    QCOMPARE(main->pmCategory->count(), 0);
-    main->close();
+    QCOMPARE(main.pmCategory->count(), 0);
+    main.close();
     QVERIFY(!QFile::exists(m_folder->dbFile()));
 }
 

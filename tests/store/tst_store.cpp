@@ -1,8 +1,7 @@
 // The database file: schema and seed rows, creation that leaves nothing half made, recognising a file that
-// is not a usable database, and the quoting helper.
+// is not a usable database.
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
-#include "store/ScrubSQL.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
@@ -27,8 +26,6 @@ class TestStore : public QObject {
     Q_OBJECT
 
 private slots:
-    void scrubSQL_data();
-    void scrubSQL();
     void createdFileHasSchemaAndSeedRows();
     void createdSettingsTableHasColumnsInOrder();
     void failedCreationLeavesNoFile();
@@ -37,29 +34,6 @@ private slots:
     void openingNeverCreatesAMissingFile();
     void connectionsWaitForALock();
 };
-
-void TestStore::scrubSQL_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("scrubbed");
-    QTest::newRow("one quote in the middle") << "Trader's rules"
-                                             << "Trader''s rules";
-    QTest::newRow("no quote") << "Plan your trade."
-                              << "Plan your trade.";
-    QTest::newRow("two quotes") << "''"
-                                << "''''";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("double quotes untouched") << "say \"go\"; --"
-                                             << "say \"go\"; --";
-    QTest::newRow("quotes at both ends, non-ASCII") << "'Größe'"
-                                                    << "''Größe''";
-}
-
-void TestStore::scrubSQL() {
-    QFETCH(QString, text);
-    QFETCH(QString, scrubbed);
-    QCOMPARE(code::ScrubSQL(text), scrubbed);
-}
 
 void TestStore::createdFileHasSchemaAndSeedRows() {
     TestFolder folder;

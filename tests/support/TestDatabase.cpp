@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
-#include "app/code.h"
 #include "platform/ProgramFolder.h"
+#include "store/code.h"
 #include "store/DatabaseFile.h"
 
 #include <QDir>

@@ -1,18 +1,69 @@
 #include "TestHelpers.h"
 
-#include "main_window/Main.h"
+#include "app/App.h"
+#include "menus/MenuBar1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
 
 QByteArray testsupport::readFile(const QString& file) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList testsupport::categoryNames(const Main& main) {
+QStringList testsupport::categoryNames(const QWidget* window) {
     QStringList names;
-    for (int i = 0; i < main.pmCategory->count(); ++i)
-        names << main.pmCategory->itemText(i);
+    if (const auto* selector = window->findChild<const QComboBox*>(QStringLiteral("pmCategory"))) {
+        for (int i = 0; i < selector->count(); ++i)
+            names << selector->itemText(i);
+    }
     return names;
+}
+
+MenuBar1* testsupport::bar() {
+    return App::instance()->menuBar1();
+}
+
+QStringList testsupport::describe(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* a : menu->actions())
+        items << QStringLiteral("%1|%2|%3|%4")
+                     .arg(a->objectName(), a->isSeparator() ? QStringLiteral("-") : a->text(), a->shortcut().toString(),
+                          a->isVisible() ? "shown" : "hidden");
+    return items;
+}
+
+QString testsupport::fileEnabling() {
+    emit bar()->FileMenu->aboutToShow();
+    QString flags;
+    for (const QAction* a :
+         {bar()->mNewCategory, bar()->mChangeCategory, bar()->mDeleteCategory, bar()->mOpenMain, bar()->mExport})
+        flags += a->isEnabled() ? '1' : '0';
+    return flags;
+}
+
+QWidget* testsupport::inFront(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("window did not come to the front");
+    return window;
+}
+
+void testsupport::closeAll() {
+    QApplication::closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QLineEdit* testsupport::nameField(QWidget* dialog) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("tfName"));
+}
+
+QPushButton* testsupport::saveButton(QWidget* dialog) {
+    return dialog->findChild<QPushButton*>(QStringLiteral("pbSave"));
 }

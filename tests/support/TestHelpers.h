@@ -4,11 +4,29 @@
 #include <QString>
 #include <QStringList>
 
-class Main;
+class MenuBar1;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
 
 namespace testsupport {
 // The whole content of a file; empty when it cannot be read.
 QByteArray readFile(const QString& file);
 // The names in the main window's category selector, in order.
-QStringList categoryNames(const Main& main);
+QStringList categoryNames(const QWidget* window);
+
+// The application's menu bar.
+MenuBar1* bar();
+// Each item of a menu as "name|caption|shortcut|visible".
+QStringList describe(const QMenu* menu);
+// The enabled flags of the category commands, mOpenMain and mExport once the File menu is about to show.
+QString fileEnabling();
+// Brings a window to the front and waits until it is the active one.
+QWidget* inFront(QWidget* window);
+// Closes every window, as quitting does, and lets them go.
+void closeAll();
+// A category window's name field and Save button.
+QLineEdit* nameField(QWidget* dialog);
+QPushButton* saveButton(QWidget* dialog);
 } // namespace testsupport

@@ -5,6 +5,9 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Speaker.h"
+
+#include <QTest>
 
 namespace {
 QtMessageHandler defaultHandler = nullptr;
@@ -19,9 +22,18 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 void testsupport::prepareSeams() {
     defaultHandler = qInstallMessageHandler(quietOffscreen);
+    MessageBox::setUnscriptedQuestionHandler([](const QString& question) {
+        QTest::qFail(qPrintable(QStringLiteral("a question nobody scripted: ") + question), __FILE__, __LINE__);
+    });
+    resetSeams();
+}
+
+void testsupport::resetSeams() {
     MessageBox::setScripted(true);
+    MessageBox::clearShown();
     FileDialog::setScripted(true);
     Desktop::setRecording(true);
     Clock::reset();
     ProgramFolder::set(QString());
+    speech::setSpeaker(nullptr);
 }

@@ -5,8 +5,12 @@
 #include <QTest>
 
 namespace testsupport {
-// Puts the seams into their test state: message boxes scripted, the clock free, the program folder unset.
+// Puts the seams into their test state for the whole run: message boxes and file dialogs scripted, a question
+// that a test did not script fails that test, the desktop recorded; then resets them as below.
 void prepareSeams();
+// Every seam back to its fresh test state: no scripted answers or file names, nothing shown, opened or
+// spoken, the clock free, the program folder unset. Each test's init() calls it.
+void resetSeams();
 } // namespace testsupport
 
 // Like QTEST_MAIN, but the application object is the program's own App, as in a real run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,13 @@ template <class T> QPointer<T>& windowSlot() {
     return slot;
 }
 
+// Runs on every newly created window of class T before its opening work: where the application wires a
+// window to the others, whoever opens it.
+template <class T> std::function<void(T*)>& whenCreated() {
+    static std::function<void(T*)> hook;
+    return hook;
+}
+
 template <class T> T* windowOf() {
     return windowSlot<T>().data();
 }
@@ -23,6 +31,8 @@ template <class T, class Prepare> T* showWindow(Prepare prepare) {
     if (!slot) {
         slot = new T();
         slot->setAttribute(Qt::WA_DeleteOnClose);
+        if (const auto& hook = whenCreated<T>())
+            hook(slot.data());
         slot->Event_Open();
         prepare(slot.data());
     }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+// What the cycle needs of the list it walks. The list's selection is the cycle's only cursor: the selected
+// row is the reminder spoken last.
+class CycleList {
+public:
+    virtual ~CycleList() = default;
+    virtual int rowCount() const = 0;
+    virtual bool isOn(int row) const = 0;
+    virtual QString text(int row) const = 0;
+    virtual int selectedRow() const = 0;
+    virtual void selectRow(int row) = 0;
+};
+
+// The spoken cycle: while it runs, the switched-on reminders of the list are spoken one per interval, in
+// list order and wrapping at the end, and a countdown to the next one is kept. It owns the two timers, the
+// deadline and the interval, and is the one place that knows whether a run is on. It tells the window what
+// to select (through CycleList), what to speak and what the countdown says (through its signals).
+class SpokenCycle : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SpokenCycle(CycleList& list, QObject* parent = nullptr);
+    Q_DISABLE_COPY_MOVE(SpokenCycle)
+
+    bool isRunning() const;
+    int intervalSeconds() const { return m_interval; }
+    // The moment the next reminder is due.
+    QDateTime deadline() const { return Deadline; }
+
+    // Starts a run at the moment `pressed`: speaks a reminder at once, then one every interval. An interval
+    // below one second runs at one second.
+    void start(int intervalSeconds, const QDateTime& pressed);
+    // Ends the run; speech in progress is not cut off and the selection stays on the reminder spoken last.
+    void stop();
+
+    void NagTimer_Action();
+    void tCountdown_Action();
+    // Moves the selection to the switched-on reminder to speak: the selected one, or the next one on.
+    void GoToNextReminder();
+    // Hands the selected reminder's text over to be spoken.
+    void SpeakNext();
+
+signals:
+    void runningChanged(bool running);
+    void speak(const QString& text);
+    void countdownChanged(const QString& text);
+
+private:
+    CycleList& m_list;
+    QTimer* NagTimer;
+    QTimer* tCountdown;
+    QDateTime Deadline;
+    int m_interval = 0;
+};

@@ -1,0 +1,108 @@
+// The main window's side of the spoken cycle: Start and Stop, the interval field, and showing what the cycle
+// says.
+#include "Main.h"
+
+#include "cycle/NextReminder.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Speaker.h"
+#include "ReminderModel.h"
+#include "store/ReminderStore.h"
+
+#include <algorithm>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+int Main::rowCount() const {
+    return NagModel->rowCount();
+}
+
+bool Main::isOn(int row) const {
+    return NagModel->at(row).on;
+}
+
+QString Main::text(int row) const {
+    return NagModel->at(row).text;
+}
+
+bool Main::isCycleRunning() const {
+    return m_cycle->isRunning();
+}
+
+void Main::pbStart_Action() {
+    if (m_cycle->isRunning())
+        m_cycle->stop();
+    else
+        startCycle();
+}
+
+void Main::startCycle() {
+    const QDateTime pressed = Clock::now();
+    if (NagModel->rowCount() == 0) {
+        MessageBox::information(this, QStringLiteral("No reminders. Please add some."));
+        return;
+    }
+    const std::vector<Reminder>& shown = NagModel->reminders();
+    if (std::none_of(shown.begin(), shown.end(), [](const Reminder& r) { return r.on; })) {
+        MessageBox::information(this, QStringLiteral("All of your reminders are switched off. Please turn on at "
+                                                     "least one of them."));
+        return;
+    }
+
+    // Speak what is stored, not what the list happens to show.
+    const int remembered = selectedRow();
+    LoadReminders(selectedCategoryId().value_or(0));
+    selectRow(remembered);
+
+    const int interval = cycle::intervalSeconds(tfSeconds->text());
+    if (!(interval < 999)) {
+        MessageBox::information(this, QStringLiteral("Please enter a number < 999."));
+        return;
+    }
+    m_cycle->start(interval, pressed);
+}
+
+void Main::onCycleRunning(bool running) {
+    pbStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
+                       static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
+        w->setEnabled(!running);
+    if (!running)
+        emit statusChanged(QStringLiteral("Kestrelvane"));
+}
+
+void Main::showCountdown(const QString& text) {
+    lbCountdown->setText(text);
+    lbCountdown->repaint();
+    if (m_cycle->isRunning())
+        emit statusChanged(text);
+}
+
+void Main::tfSeconds_TextChange(const QString& text) {
+    if (!DoneLoading || !hasDatabase())
+        return;
+    // An empty field has no number to store; the stored interval keeps its value.
+    if (text.isEmpty())
+        return;
+    m_store->setInterval(cycle::intervalSeconds(text));
+}
+
+void Main::speak(const QString& text) {
+    Speaker* speaker = speech::speaker();
+    connect(speaker, &Speaker::problem, this, &Main::showSpeechProblem, Qt::UniqueConnection);
+    speaker->speak(text);
+}
+
+void Main::showSpeechProblem(const QString& cause) {
+    MessageBox::information(this, QStringLiteral("The reminders can't be spoken: %1. The cycle goes on without "
+                                                 "speech.")
+                                      .arg(cause));
+}
+
+void Main::stopCycleIfRunning() {
+    if (m_cycle->isRunning())
+        pbStart_Action();
+}

@@ -1,0 +1,26 @@
+// The main window's menu commands and their enabling.
+#include "Main.h"
+
+#include "menus/MenuBar1.h"
+
+#include <QAction>
+#include <QComboBox>
+
+void Main::AddMenuHandlers() {
+    // The File menu is this window's alone, so its commands come here whichever window is active: where no
+    // window manager hands the focus back after a dialog, this window may not be the active one.
+    const MenuBar1* bar = MenuBar1::instance();
+    connect(bar->mExport, &QAction::triggered, this, &Main::_mExport_Action);
+    connect(bar->mChangeCategory, &QAction::triggered, this, &Main::_mChangeCategory_Action);
+    connect(bar->mDeleteCategory, &QAction::triggered, this, &Main::_mDeleteCategory_Action);
+}
+
+void Main::Event_EnableMenuItems() {
+    const MenuBar1* bar = MenuBar1::instance();
+    bar->mOpenMain->setEnabled(false);
+    const bool categoryCommands = pmCategory->currentIndex() >= 0 && !m_cycle->isRunning();
+    bar->mNewCategory->setEnabled(categoryCommands);
+    bar->mChangeCategory->setEnabled(categoryCommands);
+    bar->mDeleteCategory->setEnabled(categoryCommands);
+    bar->mExport->setEnabled(true);
+}

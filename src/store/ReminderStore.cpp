@@ -1,0 +1,198 @@
+#include "ReminderStore.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// A forward-only SELECT with its values bound, ready to step through; nothing when it failed.
+std::optional<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db.db());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return std::nullopt;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!db.exec(query))
+        return std::nullopt;
+    return query;
+}
+
+QVariant nullable(std::optional<qint64> id) {
+    return id ? QVariant(*id) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+} // namespace
+
+ReminderStore::ReminderStore(const QString& file) : m_db(file) {}
+
+std::optional<StoredSettings> ReminderStore::settings() {
+    auto query = select(m_db, QStringLiteral("Select * from Settings"));
+    if (!query || !query->next())
+        return std::nullopt;
+    auto read = [&](const char* column) { return query->value(QString::fromLatin1(column)); };
+    StoredSettings s;
+    s.geometry = {read("MainTop").toInt(), read("MainLeft").toInt(), read("MainHeight").toInt(),
+                  read("MainWidth").toInt()};
+    s.seconds = read("Seconds").toString();
+    s.lastCategory = read("LastCategory").toLongLong();
+    return s;
+}
+
+std::optional<std::vector<Category>> ReminderStore::categories() {
+    auto query = select(m_db, QStringLiteral("Select * From Category Order by Name"));
+    if (!query)
+        return std::nullopt;
+    const QSqlRecord record = query->record();
+    const int idField = record.indexOf(QStringLiteral("ID"));
+    const int nameField = record.indexOf(QStringLiteral("Name"));
+    std::vector<Category> categories;
+    while (query->next())
+        categories.push_back({query->value(idField).toLongLong(), query->value(nameField).toString()});
+    return categories;
+}
+
+std::optional<QString> ReminderStore::categoryName(qint64 categoryId) {
+    auto query = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
+    if (!query || !query->next())
+        return std::nullopt;
+    return query->value(QStringLiteral("Name")).toString();
+}
+
+std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId) {
+    auto query = select(m_db, QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder"), {categoryId});
+    if (!query)
+        return std::nullopt;
+    const QSqlRecord record = query->record();
+    const int idField = record.indexOf(QStringLiteral("ID"));
+    const int textField = record.indexOf(QStringLiteral("Reminder"));
+    const int onField = record.indexOf(QStringLiteral("OnOff"));
+    const int orderField = record.indexOf(QStringLiteral("TheOrder"));
+    std::vector<Reminder> rows;
+    while (query->next()) {
+        Reminder r;
+        r.id = query->value(idField).toLongLong();
+        r.text = query->value(textField).toString();
+        r.on = query->value(onField).toString().compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+        r.order = query->value(orderField).toLongLong();
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::optional<QStringList> ReminderStore::allReminderTexts() {
+    auto query = select(m_db, QStringLiteral("Select * from Nag Order By CategoryID"));
+    if (!query)
+        return std::nullopt;
+    const int textField = query->record().indexOf(QStringLiteral("Reminder"));
+    QStringList texts;
+    while (query->next())
+        texts.append(query->value(textField).toString());
+    return texts;
+}
+
+bool ReminderStore::setOn(qint64 reminderId, bool on) {
+    return m_db.transact([&] {
+        return m_db.exec(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
+                         {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId});
+    });
+}
+
+bool ReminderStore::setText(qint64 reminderId, const QString& text) {
+    return m_db.transact([&] {
+        auto record = select(m_db, QStringLiteral("Select * from Nag where ID=?"), {reminderId});
+        if (!record)
+            return false;
+        if (!record->next())
+            return true; // the record is gone: nothing to store it in
+        record->finish();
+        return m_db.exec(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId});
+    });
+}
+
+bool ReminderStore::writeOrder(const std::vector<qint64>& listed) {
+    QSqlQuery update(m_db.db());
+    if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
+        return false;
+    qint64 order = 0;
+    for (const qint64 id : listed) {
+        update.bindValue(0, order++);
+        update.bindValue(1, id);
+        if (!m_db.exec(update))
+            return false;
+    }
+    return true;
+}
+
+bool ReminderStore::saveOrder(const std::vector<qint64>& listed) {
+    return m_db.transact([&] { return writeOrder(listed); });
+}
+
+std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text,
+                                                 const std::vector<qint64>& listed) {
+    qint64 id = 0;
+    const bool stored = m_db.transact([&] {
+        QSqlQuery insert(m_db.db());
+        insert.prepare(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+        insert.addBindValue(text);
+        insert.addBindValue(QStringLiteral("on"));
+        insert.addBindValue(60);
+        insert.addBindValue(categoryId);
+        if (!m_db.exec(insert))
+            return false;
+        id = insert.lastInsertId().toLongLong();
+        // The new reminder goes last: its order is the number listed before it.
+        return writeOrder(listed) && m_db.exec(QStringLiteral("Update Nag Set TheOrder=? where ID=?"),
+                                               {static_cast<qint64>(listed.size()), id});
+    });
+    return stored ? std::optional<qint64>(id) : std::nullopt;
+}
+
+bool ReminderStore::deleteReminder(qint64 reminderId, const std::vector<qint64>& remaining) {
+    return m_db.transact(
+        [&] { return m_db.exec(QStringLiteral("Delete from Nag where ID=?"), {reminderId}) && writeOrder(remaining); });
+}
+
+bool ReminderStore::setInterval(int seconds) {
+    return m_db.transact([&] { return m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds}); });
+}
+
+bool ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
+                                      const std::optional<StoredGeometry>& geometry) {
+    return m_db.transact([&] {
+        if (!m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)}))
+            return false;
+        if (!geometry)
+            return true;
+        return m_db.exec(QStringLiteral("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?"),
+                         {geometry->top, geometry->left, geometry->height, geometry->width});
+    });
+}
+
+std::optional<qint64> ReminderStore::addCategory(const QString& name) {
+    qint64 id = 0;
+    const bool stored = m_db.transact([&] {
+        QSqlQuery insert(m_db.db());
+        insert.prepare(QStringLiteral("Insert Into Category (Name) Values (?)"));
+        insert.addBindValue(name);
+        if (!m_db.exec(insert))
+            return false;
+        id = insert.lastInsertId().toLongLong();
+        return true;
+    });
+    return stored ? std::optional<qint64>(id) : std::nullopt;
+}
+
+bool ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
+    return m_db.transact([&] {
+        return m_db.exec(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId});
+    });
+}
+
+bool ReminderStore::deleteCategory(qint64 categoryId) {
+    // The reminders and their category go together or not at all.
+    return m_db.transact([&] {
+        return m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId}) &&
+               m_db.exec(QStringLiteral("Delete from Category where ID=?"), {categoryId});
+    });
+}

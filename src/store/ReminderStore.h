@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Connection.h"
+#include "Reminder.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The main window's position and size as the settings row stores them.
+struct StoredGeometry {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+};
+
+// The settings row as the main window reads it when it opens. NULL columns read as 0 or the empty text.
+struct StoredSettings {
+    StoredGeometry geometry;
+    QString seconds;         // the interval as stored, as text
+    qint64 lastCategory = 0; // 0 when none was stored
+};
+
+struct Category {
+    qint64 id = 0;
+    QString name;
+};
+
+// Every statement the program runs on the database file, over a connection of its own. Each user action is
+// one call and one transaction; a call that fails stores nothing and leaves the database's own words in
+// errorText(). Reads return nothing (std::nullopt) when the database refused them.
+class ReminderStore {
+public:
+    explicit ReminderStore(const QString& file);
+    Q_DISABLE_COPY_MOVE(ReminderStore)
+
+    bool isOpen() const { return m_db.isOpen(); }
+    QString errorText() const { return m_db.errorText(); }
+
+    // Reading.
+    std::optional<StoredSettings> settings();
+    // Every category, sorted by name.
+    std::optional<std::vector<Category>> categories();
+    std::optional<QString> categoryName(qint64 categoryId);
+    // The reminders of a category in their stored order.
+    std::optional<std::vector<Reminder>> reminders(qint64 categoryId);
+    // The text of every reminder of every category, category by category.
+    std::optional<QStringList> allReminderTexts();
+
+    // Reminders.
+    bool setOn(qint64 reminderId, bool on);
+    // Stores a reminder's text; a record that is gone is left gone (and counts as stored).
+    bool setText(qint64 reminderId, const QString& text);
+    // Stores each listed reminder's position in the list as its order.
+    bool saveOrder(const std::vector<qint64>& listed);
+    // Adds a switched-on reminder after the listed ones (renumbered with it); its ID, or nothing on failure.
+    std::optional<qint64> addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed);
+    // Deletes a reminder and renumbers the ones that remain listed.
+    bool deleteReminder(qint64 reminderId, const std::vector<qint64>& remaining);
+
+    // Settings.
+    bool setInterval(int seconds);
+    // What the main window leaves behind when it closes: the selected category (none: NULL) and, when given,
+    // its geometry.
+    bool storeClosingState(std::optional<qint64> lastCategory, const std::optional<StoredGeometry>& geometry);
+
+    // Categories.
+    std::optional<qint64> addCategory(const QString& name);
+    bool renameCategory(qint64 categoryId, const QString& name);
+    // Deletes a category with all of its reminders.
+    bool deleteCategory(qint64 categoryId);
+
+private:
+    bool writeOrder(const std::vector<qint64>& listed);
+
+    Connection m_db;
+};

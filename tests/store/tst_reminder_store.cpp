@@ -1,0 +1,319 @@
+// The store: what each call reads and writes, and that a refused call stores nothing and says why.
+#include "store/ReminderStore.h"
+#include "support/ScratchMount.h"
+#include "support/TestDatabase.h"
+#include "support/TestMain.h"
+
+#include <functional>
+#include <QFile>
+
+using testsupport::Peek;
+using testsupport::ScratchMount;
+using testsupport::TestFolder;
+
+namespace {
+
+// Category 1 "Trading Reminders" holds 11 "a", 12 "b" (off), 13 "c" in that order; category 2 "Alpha" holds
+// 21 "z".
+void storeFixture(const QString& file) {
+    Peek peek(file);
+    QVERIFY(peek.exec("DELETE FROM Nag"));
+    QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (2, 'Alpha')"));
+    QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES "
+                      "(11, 'a', 'on', 0, 1, 0), (12, 'b', 'off', 0, 1, 1), (13, 'c', 'on', 0, 1, 2), "
+                      "(21, 'z', 'on', 0, 2, 0)"));
+}
+
+// Everything the program stores, as text, to compare before and after.
+QString snapshot(Peek& peek) {
+    QStringList lines;
+    for (const char* sql :
+         {"SELECT * FROM Settings", "SELECT * FROM Category ORDER BY ID", "SELECT * FROM Nag ORDER BY ID"}) {
+        for (const QVariantList& row : peek.rows(QString::fromLatin1(sql))) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            lines << cells.join('|');
+        }
+    }
+    return lines.join('\n');
+}
+
+using Write = std::function<bool(ReminderStore&)>;
+
+// Each writing call of the store with the rows it leaves, as "query => rows" checked through another
+// connection.
+struct WriteCase {
+    Write write;
+    QString query;
+    QStringList rows;
+};
+
+QMap<QString, WriteCase> writeCases() {
+    const QString nag = QStringLiteral(
+        "SELECT ID, Reminder, OnOff, Interval, CategoryID, TheOrder FROM Nag ORDER BY CategoryID, TheOrder, ID");
+    return {
+        {"switch off",
+         {[](ReminderStore& s) { return s.setOn(11, false); },
+          nag,
+          {"11|a|off|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
+        {"switch on",
+         {[](ReminderStore& s) { return s.setOn(12, true); },
+          nag,
+          {"11|a|on|0|1|0", "12|b|on|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
+        {"text",
+         {[](ReminderStore& s) { return s.setText(12, "It's \"b\"; DROP TABLE Nag; --"); },
+          nag,
+          {"11|a|on|0|1|0", "12|It's \"b\"; DROP TABLE Nag; --|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
+        {"text of a gone reminder",
+         {[](ReminderStore& s) { return s.setText(99, "x"); },
+          nag,
+          {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
+        {"order",
+         {[](ReminderStore& s) {
+              return s.saveOrder({13, 11, 12});
+          },
+          nag,
+          {"13|c|on|0|1|0", "11|a|on|0|1|1", "12|b|off|0|1|2", "21|z|on|0|2|0"}}},
+        {"add",
+         {[](ReminderStore& s) {
+              return s.addReminder(1, "new", {11, 12, 13}) == 22;
+          },
+          nag,
+          {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "22|new|on|60|1|3", "21|z|on|0|2|0"}}},
+        {"delete",
+         {[](ReminderStore& s) {
+              return s.deleteReminder(12, {11, 13});
+          },
+          nag,
+          {"11|a|on|0|1|0", "13|c|on|0|1|1", "21|z|on|0|2|0"}}},
+        {"interval", {[](ReminderStore& s) { return s.setInterval(120); }, "SELECT Seconds FROM Settings", {"120"}}},
+        {"closing state",
+         {[](ReminderStore& s) {
+              return s.storeClosingState(2, StoredGeometry{10, 20, 500, 950});
+          },
+          "SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings",
+          {"10|20|500|950|2"}}},
+        {"closing state without category or geometry",
+         {[](ReminderStore& s) { return s.storeClosingState(std::nullopt, std::nullopt); },
+          "SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory IS NULL FROM Settings",
+          {"100|100|600|915|1"}}},
+        {"add category",
+         {[](ReminderStore& s) { return s.addCategory("Bob's") == 3; },
+          "SELECT ID, Name FROM Category ORDER BY ID",
+          {"1|Trading Reminders", "2|Alpha", "3|Bob's"}}},
+        {"rename category",
+         {[](ReminderStore& s) { return s.renameCategory(2, "O'Neil"); },
+          "SELECT ID, Name FROM Category ORDER BY ID",
+          {"1|Trading Reminders", "2|O'Neil"}}},
+        {"delete category",
+         {[](ReminderStore& s) { return s.deleteCategory(1); },
+          "SELECT (SELECT group_concat(ID) FROM Category), (SELECT group_concat(ID) FROM Nag)",
+          {"2|21"}}},
+    };
+}
+
+QStringList asText(const QList<QVariantList>& rows) {
+    QStringList lines;
+    for (const QVariantList& row : rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << v.toString();
+        lines << cells.join('|');
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestReminderStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void reads();
+    void readsOfNulls();
+    void writes_data();
+    void writes();
+    void refusedWritesStoreNothing_data();
+    void refusedWritesStoreNothing();
+    void readOnlyFile_data();
+    void readOnlyFile();
+
+private:
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestReminderStore::init() {
+    testsupport::resetSeams();
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+    storeFixture(m_folder->dbFile());
+}
+
+void TestReminderStore::cleanup() {
+    m_folder.reset();
+}
+
+void TestReminderStore::reads() {
+    ReminderStore store(m_folder->dbFile());
+    QVERIFY(store.isOpen());
+
+    const auto categories = store.categories();
+    QVERIFY(categories);
+    QCOMPARE(categories->size(), 2u);
+    QCOMPARE(categories->at(0).name, "Alpha"); // by name
+    QCOMPARE(categories->at(0).id, 2);
+    QCOMPARE(categories->at(1).name, "Trading Reminders");
+
+    const auto reminders = store.reminders(1);
+    QVERIFY(reminders);
+    QStringList shown;
+    for (const Reminder& r : *reminders)
+        shown << QStringLiteral("%1|%2|%3|%4").arg(r.id).arg(r.text).arg(r.on).arg(r.order);
+    QCOMPARE(shown, (QStringList{"11|a|1|0", "12|b|0|1", "13|c|1|2"}));
+    QVERIFY(store.reminders(42)->empty());
+
+    QCOMPARE(store.categoryName(2), std::optional<QString>("Alpha"));
+    QCOMPARE(store.categoryName(42), std::nullopt);
+    QCOMPARE(store.allReminderTexts(), std::optional<QStringList>({"a", "b", "c", "z"}));
+
+    const auto settings = store.settings();
+    QVERIFY(settings);
+    QCOMPARE(settings->geometry.top, 100);
+    QCOMPARE(settings->geometry.width, 915);
+    QCOMPARE(settings->seconds, "60");
+    QCOMPARE(settings->lastCategory, 0);
+}
+
+void TestReminderStore::readsOfNulls() {
+    {
+        Peek peek(m_folder->dbFile());
+        QVERIFY(peek.exec("UPDATE Settings SET MainTop=NULL, Seconds=NULL, LastCategory=NULL"));
+        QVERIFY(peek.exec("UPDATE Nag SET TheOrder=NULL, OnOff=NULL WHERE ID=13"));
+    }
+    ReminderStore store(m_folder->dbFile());
+    const auto settings = store.settings();
+    QVERIFY(settings);
+    QCOMPARE(settings->geometry.top, 0);
+    QCOMPARE(settings->seconds, "");
+    QCOMPARE(settings->lastCategory, 0);
+    const auto reminders = store.reminders(1);
+    QCOMPARE(reminders->front().id, 13); // NULL sorts first
+    QCOMPARE(reminders->front().order, 0);
+    QVERIFY(!reminders->front().on);
+}
+
+void TestReminderStore::writes_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : writeCases().keys())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestReminderStore::writes() {
+    QFETCH(QString, name);
+    const WriteCase c = writeCases().value(name);
+    ReminderStore store(m_folder->dbFile());
+    QVERIFY(c.write(store));
+    Peek peek(m_folder->dbFile());
+    QCOMPARE(asText(peek.rows(c.query)), c.rows);
+}
+
+void TestReminderStore::refusedWritesStoreNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("switch") << "switch off"
+                            << "Nag"
+                            << "UPDATE";
+    QTest::newRow("text") << "text"
+                          << "Nag"
+                          << "UPDATE";
+    QTest::newRow("order, refused half-way") << "order"
+                                             << "Nag"
+                                             << "UPDATE";
+    QTest::newRow("add, insert refused") << "add"
+                                         << "Nag"
+                                         << "INSERT";
+    QTest::newRow("add, renumbering refused") << "add"
+                                              << "Nag"
+                                              << "UPDATE";
+    QTest::newRow("delete, delete refused") << "delete"
+                                            << "Nag"
+                                            << "DELETE";
+    QTest::newRow("delete, renumbering refused") << "delete"
+                                                 << "Nag"
+                                                 << "UPDATE";
+    QTest::newRow("interval") << "interval"
+                              << "Settings"
+                              << "UPDATE";
+    QTest::newRow("closing state") << "closing state"
+                                   << "Settings"
+                                   << "UPDATE";
+    QTest::newRow("add category") << "add category"
+                                  << "Category"
+                                  << "INSERT";
+    QTest::newRow("rename category") << "rename category"
+                                     << "Category"
+                                     << "UPDATE";
+    QTest::newRow("delete category, its reminders go first") << "delete category"
+                                                             << "Category"
+                                                             << "DELETE";
+}
+
+void TestReminderStore::refusedWritesStoreNothing() {
+    QFETCH(QString, name);
+    QFETCH(QString, table);
+    QFETCH(QString, statement);
+    Peek peek(m_folder->dbFile());
+    // Refuses the second row a statement touches, so a call that writes several rows has already written one.
+    QVERIFY(peek.exec(QStringLiteral("CREATE TABLE Seen (n integer)")));
+    QVERIFY(peek.exec(
+        QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON %2 BEGIN "
+                       "INSERT INTO Seen VALUES (1); "
+                       "SELECT RAISE(ABORT, 'refused by the test') WHERE (SELECT count(*) FROM Seen) > %3; END")
+            .arg(statement, table, name == "order" || (name == "add" && statement == "UPDATE") ? "1" : "0")));
+    QVERIFY(peek.exec("DELETE FROM Seen"));
+    const QString before = snapshot(peek);
+
+    ReminderStore store(m_folder->dbFile());
+    QVERIFY(!writeCases().value(name).write(store));
+    QCOMPARE(store.errorText(), "refused by the test");
+    QCOMPARE(snapshot(peek), before);
+}
+
+void TestReminderStore::readOnlyFile_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : writeCases().keys()) {
+        if (name != "text of a gone reminder")
+            QTest::newRow(qPrintable(name)) << name;
+    }
+}
+
+void TestReminderStore::readOnlyFile() {
+    QFETCH(QString, name);
+    ScratchMount mount;
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.why()));
+    const QString file = mount.filePath("Kestrelvane.sqlite");
+    QVERIFY(QFile::copy(m_folder->dbFile(), file));
+    QVERIFY(mount.setReadOnly(true));
+    const QByteArray before = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    ReminderStore store(file);
+    QVERIFY(store.isOpen());
+    QVERIFY(store.reminders(1)); // reading still works
+    QVERIFY(!writeCases().value(name).write(store));
+    QVERIFY2(store.errorText().contains("readonly"), qPrintable(store.errorText()));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+}
+
+KESTRELVANE_TEST_MAIN(TestReminderStore)
+#include "tst_reminder_store.moc"

@@ -1,0 +1,94 @@
+#include "MainWindowFixture.h"
+
+#include "main_window/Main.h"
+#include "main_window/ReminderModel.h"
+#include "widgets/WindowRegistry.h"
+
+#include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::OpenMain;
+
+namespace {
+template <class T> T* named(QObject* window, const char* name) {
+    T* child = window->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("the main window has no %s", name);
+    return child;
+}
+} // namespace
+
+OpenMain::OpenMain() : window(showWindow<Main>()) {
+    pmCategory = named<QComboBox>(window, "pmCategory");
+    NagList = named<QTableView>(window, "NagList");
+    NagModel = named<ReminderModel>(window, "NagModel");
+    pbStart = named<QPushButton>(window, "pbStart");
+    pbAdd = named<QPushButton>(window, "pbAdd");
+    pbDelete = named<QPushButton>(window, "pbDelete");
+    tfSeconds = named<QLineEdit>(window, "tfSeconds");
+    lbRemind = named<QLabel>(window, "lbRemind");
+    lbSeconds = named<QLabel>(window, "lbSeconds");
+    lbCountdown = named<QLabel>(window, "lbCountdown");
+    tReorder = named<QTimer>(window, "tReorder");
+    NagTimer = named<QTimer>(window, "NagTimer");
+    tCountdown = named<QTimer>(window, "tCountdown");
+    cycle = named<SpokenCycle>(window, "cycle");
+    m_modelTester =
+        std::make_unique<QAbstractItemModelTester>(NagModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("the main window did not come to the front");
+}
+
+OpenMain::~OpenMain() {
+    close();
+}
+
+void OpenMain::close() {
+    m_modelTester.reset();
+    if (window) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void OpenMain::waitForRenumbering() const {
+    if (!QTest::qWaitFor([this] { return !tReorder->isActive(); }))
+        qWarning("the renumbering after opening did not run");
+}
+
+QStringList OpenMain::rows() const {
+    QStringList rows;
+    const ReminderModel& m = *NagModel;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const bool on = m.index(r, ReminderModel::OnColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(on ? "on" : "off", m.index(r, ReminderModel::OrderColumn).data().toString(),
+                         m.index(r, ReminderModel::TextColumn).data().toString(),
+                         m.index(r, 0).data(ReminderModel::IdRole).toString());
+    }
+    return rows;
+}
+
+QStringList OpenMain::texts() const {
+    QStringList t;
+    for (const Reminder& r : NagModel->reminders())
+        t << r.text;
+    return t;
+}
+
+QStringList OpenMain::orderColumn() const {
+    QStringList t;
+    for (int r = 0; r < NagModel->rowCount(); ++r)
+        t << NagModel->index(r, ReminderModel::OrderColumn).data().toString();
+    return t;
+}
+
+QPoint OpenMain::cellCenter(int row, int column) const {
+    return NagList->visualRect(NagModel->index(row, column)).center();
+}

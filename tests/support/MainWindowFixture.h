@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <QPointer>
+#include <QStringList>
+
+class Main;
+class QAbstractItemModelTester;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTimer;
+class ReminderModel;
+class SpokenCycle;
+
+namespace testsupport {
+
+// The main window opened as the program opens it (through the window registry, so the application wires
+// it), shown and in front, with its controls found by their object names and its reminder model watched by
+// QAbstractItemModelTester. Closed again (storing its state) when the fixture goes.
+class OpenMain {
+public:
+    OpenMain();
+    ~OpenMain();
+    Q_DISABLE_COPY_MOVE(OpenMain)
+
+    Main* operator->() const { return window; }
+    // Closes the window as the user does; the fixture's pointers are null afterwards.
+    void close();
+    // Lets the renumbering that follows the opening run.
+    void waitForRenumbering() const;
+
+    // The list as shown, one entry per row: "on|order|text|id".
+    QStringList rows() const;
+    QStringList texts() const;
+    QStringList orderColumn() const;
+    // The centre of a cell of the list, in the viewport's coordinates.
+    QPoint cellCenter(int row, int column) const;
+
+    QPointer<Main> window;
+    QComboBox* pmCategory;
+    QTableView* NagList;
+    ReminderModel* NagModel;
+    QPushButton* pbStart;
+    QPushButton* pbAdd;
+    QPushButton* pbDelete;
+    QLineEdit* tfSeconds;
+    QLabel* lbRemind;
+    QLabel* lbSeconds;
+    QLabel* lbCountdown;
+    QTimer* tReorder;
+    QTimer* NagTimer;
+    QTimer* tCountdown;
+    SpokenCycle* cycle;
+
+private:
+    std::unique_ptr<QAbstractItemModelTester> m_modelTester;
+};
+
+} // namespace testsupport

@@ -1,0 +1,117 @@
+// The About window, and what assistive technology reads of the windows.
+#include "app/App.h"
+#include "categories/EditCategory.h"
+#include "categories/NewCategory.h"
+#include "main_window/Main.h"
+#include "main_window/ReminderModel.h"
+#include "menus/EditBar.h"
+#include "menus/MenuBar1.h"
+#include "platform/Desktop.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "store/code.h"
+#include "support/FakeSpeaker.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
+#include "support/TestMain.h"
+#include "widgets/WindowRegistry.h"
+#include "windows/About.h"
+#include "windows/Hint1.h"
+
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+using namespace testsupport;
+
+class TestWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void homePageAndAbout();
+    void everyControlHasAnAccessibleName();
+
+private:
+    void start() { App::instance()->Event_Open(); }
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<Peek> m_peek;
+    std::unique_ptr<FakeSpeaker> m_speaker;
+};
+
+void TestWindows::init() {
+    testsupport::resetSeams();
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+    m_peek = std::make_unique<Peek>(m_folder->dbFile());
+    m_speaker = std::make_unique<FakeSpeaker>();
+}
+
+void TestWindows::cleanup() {
+    closeAll();
+    App::instance()->setTrayAvailable(false);
+    m_speaker.reset();
+    m_peek.reset();
+    m_folder.reset();
+}
+
+void TestWindows::homePageAndAbout() {
+    start();
+    bar()->mHomePage->trigger();
+    QCOMPARE(Desktop::opened(), QList<QUrl>{Desktop::homePage()});
+
+    bar()->mAbout->trigger();
+    bar()->mAbout->trigger();
+    About* about = windowOf<About>();
+    QVERIFY(about);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<About*>(w); }), 1);
+    QCOMPARE(about->windowTitle(), "About Kestrelvane");
+    QCOMPARE(about->size(), QSize(428, 260));
+    QCOMPARE(about->stVersion->text(), "Version: " + QCoreApplication::applicationVersion());
+    QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    QCOMPARE(about->StaticText5->text(), "Kestrelvane");
+    QCOMPARE(about->StaticText3->text(), "by");
+    QCOMPARE(about->StaticText2->geometry(), QRect(9, 157, 400, 31));
+    QCOMPARE(about->StaticText2->palette().color(QPalette::WindowText), QColor("#0a1aff"));
+
+    // A press on the link and its release open the home page once.
+    Desktop::clearOpened();
+    QTest::mousePress(about->StaticText2, Qt::LeftButton);
+    QVERIFY(Desktop::opened().isEmpty());
+    QTest::mouseRelease(about->StaticText2, Qt::LeftButton);
+    QCOMPARE(Desktop::opened(), QList<QUrl>{Desktop::homePage()});
+}
+
+void TestWindows::everyControlHasAnAccessibleName() {
+    start();
+    OpenMain main;
+    const QList<QWidget*> mainControls{main.pmCategory, main.NagList,   main.pbStart,    main.pbAdd,
+                                       main.pbDelete,   main.tfSeconds, main.lbCountdown};
+    NewCategory* dialog = showWindow<NewCategory>();
+    About* about = showWindow<About>();
+    QList<QWidget*> all = mainControls;
+    all << main.window << dialog << nameField(dialog) << saveButton(dialog) << about;
+    for (QWidget* w : all) {
+        const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
+        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+KESTRELVANE_TEST_MAIN(TestWindows)
+#include "tst_windows.moc"
