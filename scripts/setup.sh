@@ -13,6 +13,8 @@ packages=(
     qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-declarative-dev
     # benchmarks
     libbenchmark-dev
+    # tests: validators for the installed desktop entry and its metadata
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop needs from it: the program, the guide, the
+# menu entry and the metadata (each passed by the desktop's own validator without a remark), and an icon under
+# the name the entry asks for.
+# Usage: check_install.sh CMAKE BUILD_DIR BINDIR DATADIR GUIDE_SOURCE APP_ID
+set -uo pipefail
+
+cmake_cmd=$1 build_dir=$2 bindir=$3 datadir=$4 guide_source=$5 app_id=$6
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+for tool in desktop-file-validate appstreamcli; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing; scripts/setup.sh installs it"
+        exit 1
+    fi
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+if ! install_log=$("$cmake_cmd" --install "$build_dir" --prefix "$prefix" 2>&1); then
+    echo "$install_log"
+    echo "FAIL: cmake --install failed"
+    exit 1
+fi
+
+program=$prefix/$bindir/kestrelvane
+desktop=$prefix/$datadir/applications/$app_id.desktop
+metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
+icon=$prefix/$datadir/icons/hicolor/scalable/apps/$app_id.svg
+guide=$prefix/$datadir/kestrelvane/Kestrelvane-guide.html
+
+[[ -f $program && -x $program ]] || fail "no executable program at $program"
+cmp -s "$guide_source" "$guide" || fail "the guide at $guide is missing or differs from $guide_source"
+grep -q '<svg' "$icon" 2>/dev/null || fail "no SVG icon at $icon"
+
+if [[ -f $desktop ]]; then
+    # desktop-file-validate says nothing at all about an entry it has no remark on, not even a hint.
+    said=$(desktop-file-validate "$desktop" 2>&1)
+    status=$?
+    [[ $status -eq 0 && -z $said ]] || fail "desktop-file-validate (exit $status) said: $said"
+    grep -qx "Exec=kestrelvane" "$desktop" || fail "the desktop entry does not start the installed kestrelvane"
+    # The icon theme looks the icon up by this name, so it must be the installed icon's file name.
+    grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not ask for the icon $app_id"
+else
+    fail "no desktop entry at $desktop"
+fi
+
+if [[ -f $metainfo ]]; then
+    # Anything above a pedantic hint (an error, a warning or an info) is a remark and fails; pedantic hints are
+    # only counted in the summary line.
+    said=$(appstreamcli validate --no-net "$metainfo" 2>&1)
+    status=$?
+    remarks=$(grep -v -e '^$' -e 'Validation was successful\(: pedantic: [0-9]*\)\?$' <<<"$said")
+    [[ $status -eq 0 && -z $remarks ]] && grep -q 'Validation was successful' <<<"$said" || fail "appstreamcli validate (exit $status) said: $said"
+    grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's ID is not $app_id"
+    grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+        fail "the metadata does not name the desktop entry $app_id.desktop"
+else
+    fail "no metadata at $metainfo"
+fi
+
+if ((failures)); then
+    echo "Installed files:"
+    (cd "$prefix" && find . -type f | sort)
+    exit 1
+fi
+echo "PASS: installed and validated under $prefix"
