@@ -82,11 +82,15 @@ void App::Event_Open() {
     }
     if (m_quitRequested)
         return; // OpenDB has told the user already
-    MessageBox::information(nullptr, QStringLiteral("Can't open database file."));
+    QString message = QStringLiteral("Can't open database file.");
+    if (!m_openProblem.isEmpty())
+        message += QLatin1Char(' ') + m_openProblem;
+    MessageBox::information(nullptr, message);
     Quit();
 }
 
 bool App::OpenDB() {
+    m_openProblem.clear();
     try {
         const QFileInfo folder(code::AppDataFolder);
         if (!folder.isDir()) {
@@ -97,7 +101,8 @@ bool App::OpenDB() {
         const QString file = QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(store::kDatabaseFileName));
         code::fGlobalDB = file;
         if (QFileInfo::exists(file)) {
-            if (!store::isReadableDatabase(file))
+            m_openProblem = store::unusableReason(file);
+            if (!m_openProblem.isEmpty())
                 return false;
             code::FirstRun = false;
             return true;

@@ -67,6 +67,8 @@ private:
     void enableMenuItems();
 
     bool m_quitRequested = false;
+    // Why the existing database file cannot be used, for the user.
+    QString m_openProblem;
     std::unique_ptr<MenuBar1> m_menuBar1;
     std::unique_ptr<EditBar> m_editBar;
     std::unique_ptr<QMenu> m_trayMenu;

@@ -18,7 +18,7 @@ int goToNextReminder(int rowCount, int selected, const IsOn& isOn);
 // The row a firing of the cycle timer speaks: one row forward, wrapping to row 0, then as above.
 int tickTarget(int rowCount, int selected, const IsOn& isOn);
 
-// The interval field's text as seconds; an empty text counts as 0.
+// The interval field's text as seconds; an empty text, or one that is not a whole number, counts as 0.
 int intervalSeconds(const QString& text);
 
 // The interval the timers and the deadline use: never below one second, so that an interval of 0 cannot

@@ -5,6 +5,7 @@
 #include "ReminderDelegate.h"
 #include "ReminderModel.h"
 #include "store/code.h"
+#include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
 #include "widgets/AnchorLayout.h"
 #include "WindowGeometry.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +38,15 @@ Main::Main(QWidget* parent) : QMainWindow(parent) {
     }
 }
 
-Main::~Main() = default;
+Main::~Main() {
+    // The view and its editor go after the store: an editor closing then must not store into it.
+    m_delegate->onOpened = nullptr;
+    m_delegate->onTextEdited = nullptr;
+    m_delegate->onKey = nullptr;
+    m_delegate->onEditEnded = nullptr;
+    m_delegate->onCancelled = nullptr;
+    NagModel->disconnect(this);
+}
 
 void Main::createControls() {
     auto* content = new QWidget(this);
@@ -79,6 +89,9 @@ void Main::createControls() {
     tReorder->setObjectName(QStringLiteral("tReorder"));
     tReorder->setInterval(1);
     tReorder->setSingleShot(true);
+    m_retryReload = new QTimer(this);
+    m_retryReload->setInterval(500);
+    connect(m_retryReload, &QTimer::timeout, this, &Main::reloadKeepingSelection);
     tReorder->start();
 
     lbSeconds = new QLabel(QStringLiteral("seconds."), content);
@@ -201,6 +214,12 @@ void Main::Event_Open() {
         QTimer::singleShot(0, this, [this] { Hint1::showAbove(this); });
     }
 
+    if (!store::isWritable(code::fGlobalDB)) {
+        MessageBox::information(this, QStringLiteral("The database file %1 is read-only. Your reminders are shown and "
+                                                     "spoken, but no change you make can be stored.")
+                                          .arg(QDir::toNativeSeparators(code::fGlobalDB)));
+    }
+
     DoneLoading = true;
 }
 
@@ -248,12 +267,21 @@ void Main::pmCategory_Change(int index) {
 }
 
 void Main::LoadReminders(qint64 categoryId) {
-    NagModel->clear();
-    if (!hasDatabase())
+    if (!hasDatabase()) {
+        NagModel->clear();
         return;
+    }
     std::optional<std::vector<Reminder>> rows = m_store->reminders(categoryId);
-    if (!rows)
+    if (!rows) {
+        // Another program holds the file: keep showing this category's rows until it can be read again.
+        if (m_shownCategory != categoryId)
+            NagModel->clear();
+        m_shownCategory = categoryId;
+        m_retryReload->start();
         return;
+    }
+    m_retryReload->stop();
+    m_shownCategory = categoryId;
     NagModel->setReminders(std::move(*rows));
     selectRow(0);
 }

@@ -108,6 +108,10 @@ private:
     std::vector<qint64> listedIds(int skipRow = -1) const;
     // A write failed: tell the user why and show what the database holds.
     void reportFailedWrite();
+    // Reloads the shown category, keeping the same reminder selected wherever it now stands. When the file
+    // cannot be read (another program holds it), the list stays as it is and the reload is tried again
+    // until it can.
+    void reloadKeepingSelection();
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;
@@ -127,6 +131,12 @@ private:
     // The window's own connection; null or closed when it could not be opened.
     std::unique_ptr<ReminderStore> m_store;
     SpokenCycle* m_cycle;
+    // The category the list shows, once it has been read.
+    std::optional<qint64> m_shownCategory;
+    // Retries a reload that the database refused (another program holding a lock).
+    QTimer* m_retryReload;
+    // The last failure to store the interval that the user was told of; empty after a success.
+    QString m_intervalError;
     bool DoneLoading = false;
     bool SaveCell = false;
 

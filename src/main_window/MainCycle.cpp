@@ -62,6 +62,11 @@ void Main::startCycle() {
         MessageBox::information(this, QStringLiteral("Please enter a number < 999."));
         return;
     }
+    // No interval (an empty field, 0, or what another program stored) would speak every moment.
+    if (interval < 1) {
+        MessageBox::information(this, QStringLiteral("Please enter a number > 0."));
+        return;
+    }
     m_cycle->start(interval, pressed);
 }
 
@@ -87,7 +92,16 @@ void Main::tfSeconds_TextChange(const QString& text) {
     // An empty field has no number to store; the stored interval keeps its value.
     if (text.isEmpty())
         return;
-    m_store->setInterval(cycle::intervalSeconds(text));
+    if (m_store->setInterval(cycle::intervalSeconds(text))) {
+        m_intervalError.clear();
+        return;
+    }
+    // Said once for each kind of failure, not at every keystroke.
+    const QString error = m_store->errorText();
+    if (error == m_intervalError)
+        return;
+    m_intervalError = error;
+    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + error);
 }
 
 void Main::speak(const QString& text) {

@@ -109,9 +109,9 @@ std::vector<qint64> Main::listedIds(int skipRow) const {
 }
 
 void Main::SaveOrder() {
-    if (!hasDatabase())
+    if (!hasDatabase() || !m_shownCategory)
         return;
-    if (!m_store->saveOrder(listedIds())) {
+    if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
         reportFailedWrite();
         return;
     }
@@ -129,7 +129,9 @@ void Main::pbAdd_Action() {
     Reminder added;
     added.text = QStringLiteral("Click here and type your reminder.");
     added.on = true;
-    const std::optional<qint64> id = m_store->addReminder(*category, added.text, listedIds());
+    // The list shows the selected category, unless the file could not be read when it was chosen.
+    const std::optional<qint64> id =
+        m_store->addReminder(*category, added.text, m_shownCategory == category ? listedIds() : std::vector<qint64>{});
     if (!id) {
         MessageBox::information(this, QStringLiteral("Someting went wrong. New reminder not added to database."));
         return;
@@ -147,24 +149,30 @@ void Main::pbDelete_Action() {
         MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
         return;
     }
-    const Reminder& r = NagModel->at(row);
-    const QString question =
-        QStringLiteral("Are you sure that you want to delete '") + r.text.left(20) + QStringLiteral("...' ?");
+    // The list may change while the question is open (a reload, another window): hold on to the ID only.
+    const qint64 id = NagModel->at(row).id;
+    const QString question = QStringLiteral("Are you sure that you want to delete '") +
+                             NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
     if (MessageBox::question(this, question) != MessageBox::Yes) {
         SaveOrder();
         return;
     }
-    if (r.id < 1) {
+    if (id < 1) {
         MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
-    if (!hasDatabase())
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+    if (found == rows.end() || !hasDatabase() || !m_shownCategory) {
+        SaveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
         return;
-    if (!m_store->deleteReminder(r.id, listedIds(row))) {
+    }
+    const int current = static_cast<int>(found - rows.begin());
+    if (!m_store->deleteReminder(*m_shownCategory, id, listedIds(current))) {
         reportFailedWrite();
         return;
     }
-    NagModel->remove(row);
+    NagModel->remove(current);
     NagModel->numberRows();
     selectRow(0);
 }
@@ -173,13 +181,14 @@ void Main::reportFailedWrite() {
     MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + m_store->errorText());
     // The write may have come from inside the view (a check box click, an editor closing): reload once
     // the view is done with the rows it holds.
-    QTimer::singleShot(0, this, [this] {
-        // Keep the same reminder selected, wherever the reload puts it.
-        const int row = selectedRow();
-        const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
-        LoadReminders(selectedCategoryId().value_or(0));
-        const std::vector<Reminder>& rows = NagModel->reminders();
-        const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-        selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
-    });
+    QTimer::singleShot(0, this, &Main::reloadKeepingSelection);
+}
+
+void Main::reloadKeepingSelection() {
+    const int row = selectedRow();
+    const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
+    LoadReminders(m_shownCategory.value_or(selectedCategoryId().value_or(0)));
+    const std::vector<Reminder>& rows = NagModel->reminders();
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+    selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
 }

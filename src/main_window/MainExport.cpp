@@ -26,15 +26,20 @@ void Main::WriteFile() {
     if (fileName.isEmpty())
         return;
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
+    // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
     QSaveFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        for (const QString& text : *texts) {
-            file.write(text.toUtf8());
-            file.write("\n");
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        QByteArray text;
+        for (const QString& reminder : *texts) {
+            text += reminder.toUtf8();
+            text += '\n';
         }
-        if (file.commit())
+        if (file.write(text) == text.size() && file.commit())
             return;
     }
+    // Read before the temporary file goes, which has a reason of its own.
+    const QString reason = file.errorString();
+    file.cancelWriting();
     MessageBox::information(this, QStringLiteral("Couldn't export reminders. Error: ") + fileName +
-                                      QStringLiteral(": ") + file.errorString());
+                                      QStringLiteral(": ") + reason);
 }

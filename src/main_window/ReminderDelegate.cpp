@@ -2,6 +2,7 @@
 
 #include "ReminderModel.h"
 
+#include <limits>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,6 +67,8 @@ QWidget* ReminderDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     if (!editor)
         return nullptr;
     editor->setFrame(false);
+    // A line edit keeps 32,767 characters by default and would cut a longer reminder when it is stored.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     m_editor = editor;
     m_index = index;
     const int row = index.row();

@@ -5,7 +5,11 @@
 
 namespace {
 bool scripted = false;
-std::deque<MessageBox::Answer> nextAnswers;
+struct Scripted {
+    MessageBox::Answer answer;
+    std::function<void()> whileOpen;
+};
+std::deque<Scripted> nextAnswers;
 QStringList shownTexts;
 std::function<void(const QString&)> unscriptedQuestion;
 } // namespace
@@ -26,9 +30,11 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
                 unscriptedQuestion(text);
             return No;
         }
-        const Answer answer = nextAnswers.front();
+        const Scripted next = nextAnswers.front();
         nextAnswers.pop_front();
-        return answer;
+        if (next.whileOpen)
+            next.whileOpen();
+        return next.answer;
     }
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
@@ -44,8 +50,8 @@ void MessageBox::setUnscriptedQuestionHandler(std::function<void(const QString&)
     unscriptedQuestion = std::move(handler);
 }
 
-void MessageBox::setNextAnswer(Answer answer) {
-    nextAnswers.push_back(answer);
+void MessageBox::setNextAnswer(Answer answer, std::function<void()> whileOpen) {
+    nextAnswers.push_back({answer, std::move(whileOpen)});
 }
 
 QStringList MessageBox::shown() {

@@ -21,7 +21,8 @@ public:
     // that nobody scripted is answered No and reported to the handler, which a test suite makes a failure.
     // Every text is recorded in order.
     static void setScripted(bool scripted);
-    static void setNextAnswer(Answer answer);
+    // whileOpen runs as if during the box's own event loop, before the answer is given.
+    static void setNextAnswer(Answer answer, std::function<void()> whileOpen = {});
     static void setUnscriptedQuestionHandler(std::function<void(const QString& question)> handler);
     static QStringList shown();
     static void clearShown();

@@ -6,15 +6,29 @@
 namespace {
 int connectionCount = 0;
 
-// What the database itself said, without the driver's own words ("Unable to fetch row") after it.
+// SQLite's result codes for a lock held by another connection (SQLITE_BUSY, SQLITE_LOCKED).
+bool isLock(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+// What the database itself said, without the driver's own words ("Unable to fetch row") after it; a lock
+// that outlasted the wait is also said in words a user knows what to do with.
 QString describe(const QSqlError& error) {
     const QString own = error.databaseText().trimmed();
-    return own.isEmpty() ? error.text().trimmed() : own;
+    QString text = own.isEmpty() ? error.text().trimmed() : own;
+    if (isLock(error))
+        text += QStringLiteral(" (another program is using the database file; try again once it is done)");
+    return text;
 }
 
 // Writers wait this long for a lock held by another connection or another copy of the program.
-constexpr int kBusyTimeoutMs = 5000;
+int busyTimeoutMs = 5000;
 } // namespace
+
+void Connection::setBusyTimeoutMs(int ms) {
+    busyTimeoutMs = ms;
+}
 
 Connection::Connection(const QString& file, Mode mode) : m_name(QStringLiteral("kv-%1").arg(++connectionCount)) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
@@ -22,7 +36,7 @@ Connection::Connection(const QString& file, Mode mode) : m_name(QStringLiteral("
     const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                         (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
     db.setDatabaseName(uri);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open())
         m_lastError = describe(db.lastError());
 }

@@ -33,6 +33,9 @@ public:
     // the whole of it was stored.
     bool transact(const std::function<bool()>& body);
 
+    // Test seam: how long connections opened from now on wait for another connection's lock.
+    static void setBusyTimeoutMs(int ms);
+
 private:
     QString m_name;
     QString m_lastError;

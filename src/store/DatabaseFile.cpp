@@ -2,9 +2,12 @@
 
 #include "Connection.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <unistd.h>
 
 namespace {
 
@@ -23,14 +26,15 @@ const char* const kSeedReminders[] = {
     "Never short a dull market.",
 };
 
+// A new file's settings: ID, MainTop, MainLeft, MainHeight, MainWidth, Seconds; LastCategory stays NULL.
+const QVariantList kDefaultSettings{1, 100, 100, 600, 915, 60};
+
 bool seed(Connection& connection) {
     for (const char* statement : kSchema) {
         if (!connection.exec(QString::fromLatin1(statement)))
             return false;
     }
-    if (!connection.exec(QStringLiteral("INSERT INTO Settings (ID, MainTop, MainLeft, MainHeight, MainWidth, Seconds) "
-                                        "VALUES (?, ?, ?, ?, ?, ?)"),
-                         {1, 100, 100, 600, 915, 60}))
+    if (!store::ensureSettingsRow(connection))
         return false;
     if (!connection.exec(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?, ?)"),
                          {1, QStringLiteral("Trading Reminders")}))
@@ -44,6 +48,16 @@ bool seed(Connection& connection) {
     }
     return true;
 }
+
+// The tables and the columns of each that the program reads or writes.
+const struct {
+    const char* table;
+    std::initializer_list<const char*> columns;
+} kExpected[] = {
+    {"Settings", {"ID", "MainTop", "MainLeft", "MainHeight", "MainWidth", "Seconds", "LastCategory"}},
+    {"Category", {"ID", "Name"}},
+    {"Nag", {"ID", "Reminder", "OnOff", "Interval", "CategoryID", "TheOrder"}},
+};
 
 void removeWithJournal(const QString& file) {
     QFile::remove(file + QStringLiteral("-journal"));
@@ -76,4 +90,36 @@ bool store::createDatabase(const QString& file, QString* error) {
     if (!created)
         removeWithJournal(file);
     return created;
+}
+
+bool store::ensureSettingsRow(Connection& connection) {
+    return connection.exec(
+        QStringLiteral("INSERT INTO Settings (ID, MainTop, MainLeft, MainHeight, MainWidth, Seconds) "
+                       "SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM Settings)"),
+        kDefaultSettings);
+}
+
+QString store::unusableReason(const QString& file) {
+    if (!isReadableDatabase(file))
+        return QStringLiteral("The file is not an SQLite database, or it is damaged.");
+    Connection connection(file);
+    for (const auto& expected : kExpected) {
+        const QString table = QString::fromLatin1(expected.table);
+        const QSqlRecord record = connection.db().record(table);
+        if (record.isEmpty())
+            return QStringLiteral("It is not a Kestrelvane database: it has no table %1.").arg(table);
+        for (const char* column : expected.columns) {
+            if (!record.contains(QString::fromLatin1(column)))
+                return QStringLiteral("It is not a Kestrelvane database: its table %1 has no column %2.")
+                    .arg(table, QString::fromLatin1(column));
+        }
+    }
+    return {};
+}
+
+bool store::isWritable(const QString& file) {
+    // access() rather than the permission bits: it also says no on a read-only filesystem, even to root.
+    const QByteArray path = QFile::encodeName(file);
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    return ::access(path.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
 }

@@ -1,7 +1,11 @@
 #include "ReminderStore.h"
 
+#include "DatabaseFile.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -110,13 +114,42 @@ bool ReminderStore::setText(qint64 reminderId, const QString& text) {
     });
 }
 
-bool ReminderStore::writeOrder(const std::vector<qint64>& listed) {
+bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+    // What is stored, read inside the transaction, decides which rows need writing.
+    auto stored = select(m_db, QStringLiteral("Select ID, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID"),
+                         {categoryId});
+    if (!stored)
+        return false;
+    std::vector<qint64> storedIds;
+    std::unordered_map<qint64, std::optional<qint64>> storedOrder;
+    while (stored->next()) {
+        const qint64 id = stored->value(0).toLongLong();
+        const QVariant order = stored->value(1);
+        storedIds.push_back(id);
+        storedOrder.emplace(id, order.isNull() ? std::nullopt : std::optional(order.toLongLong()));
+    }
+    stored->finish();
+
+    std::vector<qint64> wanted;
+    wanted.reserve(storedIds.size());
+    std::unordered_set<qint64> placed;
+    for (const qint64 id : listed) {
+        if (storedOrder.count(id) && placed.insert(id).second)
+            wanted.push_back(id);
+    }
+    for (const qint64 id : storedIds) {
+        if (!placed.count(id))
+            wanted.push_back(id);
+    }
+
     QSqlQuery update(m_db.db());
     if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
         return false;
-    qint64 order = 0;
-    for (const qint64 id : listed) {
-        update.bindValue(0, order++);
+    for (qint64 order = 0; order < static_cast<qint64>(wanted.size()); ++order) {
+        const qint64 id = wanted[static_cast<size_t>(order)];
+        if (storedOrder[id] == order)
+            continue;
+        update.bindValue(0, order);
         update.bindValue(1, id);
         if (!m_db.exec(update))
             return false;
@@ -124,8 +157,8 @@ bool ReminderStore::writeOrder(const std::vector<qint64>& listed) {
     return true;
 }
 
-bool ReminderStore::saveOrder(const std::vector<qint64>& listed) {
-    return m_db.transact([&] { return writeOrder(listed); });
+bool ReminderStore::saveOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+    return m_db.transact([&] { return writeOrder(categoryId, listed); });
 }
 
 std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text,
@@ -141,26 +174,32 @@ std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QStrin
         if (!m_db.exec(insert))
             return false;
         id = insert.lastInsertId().toLongLong();
-        // The new reminder goes last: its order is the number listed before it.
-        return writeOrder(listed) && m_db.exec(QStringLiteral("Update Nag Set TheOrder=? where ID=?"),
-                                               {static_cast<qint64>(listed.size()), id});
+        // The new reminder goes last.
+        std::vector<qint64> order = listed;
+        order.push_back(id);
+        return writeOrder(categoryId, order);
     });
     return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
-bool ReminderStore::deleteReminder(qint64 reminderId, const std::vector<qint64>& remaining) {
-    return m_db.transact(
-        [&] { return m_db.exec(QStringLiteral("Delete from Nag where ID=?"), {reminderId}) && writeOrder(remaining); });
+bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
+    return m_db.transact([&] {
+        return m_db.exec(QStringLiteral("Delete from Nag where ID=?"), {reminderId}) &&
+               writeOrder(categoryId, remaining);
+    });
 }
 
 bool ReminderStore::setInterval(int seconds) {
-    return m_db.transact([&] { return m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds}); });
+    return m_db.transact([&] {
+        return store::ensureSettingsRow(m_db) && m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds});
+    });
 }
 
 bool ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
                                       const std::optional<StoredGeometry>& geometry) {
     return m_db.transact([&] {
-        if (!m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)}))
+        if (!store::ensureSettingsRow(m_db) ||
+            !m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)}))
             return false;
         if (!geometry)
             return true;

@@ -53,12 +53,14 @@ public:
     bool setOn(qint64 reminderId, bool on);
     // Stores a reminder's text; a record that is gone is left gone (and counts as stored).
     bool setText(qint64 reminderId, const QString& text);
-    // Stores each listed reminder's position in the list as its order.
-    bool saveOrder(const std::vector<qint64>& listed);
-    // Adds a switched-on reminder after the listed ones (renumbered with it); its ID, or nothing on failure.
+    // Numbers the reminders of a category 0, 1, ... in the order listed; any of its reminders the list does
+    // not hold (another program's) follow in their stored order. Only orders that change are written.
+    bool saveOrder(qint64 categoryId, const std::vector<qint64>& listed);
+    // Adds a switched-on reminder after the listed ones and renumbers the category with it; its ID, or
+    // nothing on failure.
     std::optional<qint64> addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed);
-    // Deletes a reminder and renumbers the ones that remain listed.
-    bool deleteReminder(qint64 reminderId, const std::vector<qint64>& remaining);
+    // Deletes a reminder of a category and renumbers the ones that remain listed.
+    bool deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining);
 
     // Settings.
     bool setInterval(int seconds);
@@ -73,7 +75,7 @@ public:
     bool deleteCategory(qint64 categoryId);
 
 private:
-    bool writeOrder(const std::vector<qint64>& listed);
+    bool writeOrder(qint64 categoryId, const std::vector<qint64>& listed);
 
     Connection m_db;
 };

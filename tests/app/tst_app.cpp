@@ -99,23 +99,46 @@ void TestApp::secondStartOnlyOpens() {
 
 void TestApp::unusableFileIsLeftAsItWas_data() {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("zero length") << QByteArray();
-    QTest::newRow("foreign bytes") << QByteArray("Plan your trade. Trade your plan.\n").repeated(200);
-    QTest::newRow("SQLite header only") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0');
+    QTest::addColumn<QString>("schema"); // statements that make an SQLite file of it instead
+    QTest::addColumn<QString>("reason");
+    const QString notSQLite = QStringLiteral("The file is not an SQLite database, or it is damaged.");
+    QTest::newRow("zero length") << QByteArray() << QString() << notSQLite;
+    QTest::newRow("foreign bytes") << QByteArray("Plan your trade. Trade your plan.\n").repeated(200) << QString()
+                                   << notSQLite;
+    QTest::newRow("SQLite header only") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0') << QString()
+                                        << notSQLite;
+    QTest::newRow("another program's database")
+        << QByteArray() << "CREATE TABLE Trades (ID integer PRIMARY KEY, Symbol varchar)"
+        << "It is not a Kestrelvane database: it has no table Settings.";
+    QTest::newRow("a table without a column")
+        << QByteArray()
+        << "CREATE TABLE Settings (ID integer PRIMARY KEY,MainTop integer,MainLeft integer,MainHeight integer,"
+           "MainWidth integer,Seconds integer,LastCategory integer);"
+           "CREATE TABLE Category (ID integer PRIMARY KEY,Name varchar);"
+           "CREATE TABLE Nag (ID integer PRIMARY KEY,Reminder varchar, OnOff varchar, Interval integer, "
+           "CategoryID integer)"
+        << "It is not a Kestrelvane database: its table Nag has no column TheOrder.";
 }
 
 void TestApp::unusableFileIsLeftAsItWas() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, schema);
+    QFETCH(QString, reason);
     TestFolder folder;
-    {
+    if (schema.isEmpty()) {
         QFile f(folder.dbFile());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
+    } else {
+        Connection made(folder.dbFile(), Connection::Mode::Create);
+        for (const QString& statement : schema.split(';'))
+            QVERIFY(made.exec(statement));
     }
+    content = readFile(folder.dbFile());
 
     app()->Event_Open();
 
-    QCOMPARE(MessageBox::shown(), QStringList{kCantOpen});
+    QCOMPARE(MessageBox::shown(), QStringList{kCantOpen + ' ' + reason});
     QVERIFY(app()->quitRequested());
     QVERIFY(!windowOf<Main>());
     QCOMPARE(readFile(folder.dbFile()), content);

@@ -163,6 +163,9 @@ void TestCycle::refusals_data() {
     QTest::newRow("interval 999") << "111"
                                   << "999"
                                   << "Please enter a number < 999." << true;
+    // Below one second there would be no pause between reminders.
+    for (const char* interval : {"0", "", "-5", "abc", "000"})
+        QTest::addRow("interval '%s'", interval) << "111" << interval << "Please enter a number > 0." << true;
 }
 
 void TestCycle::refusals() {
@@ -272,8 +275,7 @@ void TestCycle::timerPeriods_data() {
     QTest::addColumn<int>("deadlineSecs");
     QTest::newRow("998") << "998" << 998'000 << 998;
     QTest::newRow("5") << "5" << 5'000 << 5;
-    QTest::newRow("0 is held at one second") << "0" << 1'000 << 1;
-    QTest::newRow("empty is held at one second") << "" << 1'000 << 1;
+    QTest::newRow("1") << "1" << 1'000 << 1;
 }
 
 void TestCycle::timerPeriods() {

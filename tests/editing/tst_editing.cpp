@@ -442,24 +442,7 @@ void TestEditing::failedWrites() {
     QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
                                         "BEGIN SELECT RAISE(ABORT, 'read-only for the test'); END")
                              .arg(refused)));
-    main->selectRow(1);
-    if (action == "switch") {
-        QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
-    } else if (action == "text") {
-        QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
-        QTest::keyClicks(openEditor(), "changed");
-        QTest::keyClick(openEditor(), Qt::Key_Return);
-        QTRY_VERIFY(!MessageBox::shown().isEmpty());
-    } else if (action == "move") {
-        std::unique_ptr<QMimeData> drag(main.NagModel->mimeData({main.NagModel->index(3, 0)}));
-        main.NagModel->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
-        QTRY_VERIFY(!main.tReorder->isActive());
-    } else if (action == "delete") {
-        MessageBox::setNextAnswer(MessageBox::Yes);
-        main->pbDelete_Action();
-    } else {
-        main->pbAdd_Action();
-    }
+    main.change(action);
     QVERIFY(MessageBox::shown().contains(message));
     // Nothing stored, and the list shows what the database holds.
     QCOMPARE(m_peek->rows("SELECT * FROM Nag ORDER BY ID"), before);

@@ -71,7 +71,7 @@ QMap<QString, WriteCase> writeCases() {
           {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
         {"order",
          {[](ReminderStore& s) {
-              return s.saveOrder({13, 11, 12});
+              return s.saveOrder(1, {13, 11, 12});
           },
           nag,
           {"13|c|on|0|1|0", "11|a|on|0|1|1", "12|b|off|0|1|2", "21|z|on|0|2|0"}}},
@@ -83,7 +83,7 @@ QMap<QString, WriteCase> writeCases() {
           {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "22|new|on|60|1|3", "21|z|on|0|2|0"}}},
         {"delete",
          {[](ReminderStore& s) {
-              return s.deleteReminder(12, {11, 13});
+              return s.deleteReminder(1, 12, {11, 13});
           },
           nag,
           {"11|a|on|0|1|0", "13|c|on|0|1|1", "21|z|on|0|2|0"}}},
@@ -141,6 +141,10 @@ private slots:
     void refusedWritesStoreNothing();
     void readOnlyFile_data();
     void readOnlyFile();
+    void orderWritesOnlyWhatChanged();
+    void lostSettingsRowComesBack_data();
+    void lostSettingsRowComesBack();
+    void lockHeldByAnotherProgram();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -225,56 +229,46 @@ void TestReminderStore::refusedWritesStoreNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("statement");
-    QTest::newRow("switch") << "switch off"
-                            << "Nag"
-                            << "UPDATE";
-    QTest::newRow("text") << "text"
-                          << "Nag"
-                          << "UPDATE";
-    QTest::newRow("order, refused half-way") << "order"
-                                             << "Nag"
-                                             << "UPDATE";
-    QTest::newRow("add, insert refused") << "add"
-                                         << "Nag"
-                                         << "INSERT";
-    QTest::newRow("add, renumbering refused") << "add"
-                                              << "Nag"
-                                              << "UPDATE";
-    QTest::newRow("delete, delete refused") << "delete"
-                                            << "Nag"
-                                            << "DELETE";
-    QTest::newRow("delete, renumbering refused") << "delete"
-                                                 << "Nag"
-                                                 << "UPDATE";
-    QTest::newRow("interval") << "interval"
-                              << "Settings"
-                              << "UPDATE";
-    QTest::newRow("closing state") << "closing state"
-                                   << "Settings"
-                                   << "UPDATE";
-    QTest::newRow("add category") << "add category"
-                                  << "Category"
-                                  << "INSERT";
-    QTest::newRow("rename category") << "rename category"
-                                     << "Category"
-                                     << "UPDATE";
-    QTest::newRow("delete category, its reminders go first") << "delete category"
-                                                             << "Category"
-                                                             << "DELETE";
+    QTest::addColumn<int>("allowed"); // rows the statement may touch before the trigger refuses
+    const struct {
+        const char* row;
+        const char* name;
+        const char* table;
+        const char* statement;
+        int allowed;
+    } rows[] = {
+        {"switch", "switch off", "Nag", "UPDATE", 0},
+        {"text", "text", "Nag", "UPDATE", 0},
+        {"order, refused half-way", "order", "Nag", "UPDATE", 1},
+        {"add, insert refused", "add", "Nag", "INSERT", 0},
+        {"add, renumbering refused", "add", "Nag", "UPDATE", 0},
+        {"delete, delete refused", "delete", "Nag", "DELETE", 0},
+        {"delete, renumbering refused", "delete", "Nag", "UPDATE", 0},
+        {"interval", "interval", "Settings", "UPDATE", 0},
+        {"closing state", "closing state", "Settings", "UPDATE", 0},
+        {"add category", "add category", "Category", "INSERT", 0},
+        {"rename category", "rename category", "Category", "UPDATE", 0},
+        {"delete category, its reminders go first", "delete category", "Category", "DELETE", 0},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << QString(r.name) << QString(r.table) << QString(r.statement) << r.allowed;
 }
 
 void TestReminderStore::refusedWritesStoreNothing() {
     QFETCH(QString, name);
     QFETCH(QString, table);
     QFETCH(QString, statement);
+    QFETCH(int, allowed);
     Peek peek(m_folder->dbFile());
-    // Refuses the second row a statement touches, so a call that writes several rows has already written one.
+    // Refuses the statement once it has touched `allowed` rows, so a call that writes several rows has already
+    // written some.
     QVERIFY(peek.exec(QStringLiteral("CREATE TABLE Seen (n integer)")));
     QVERIFY(peek.exec(
         QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON %2 BEGIN "
                        "INSERT INTO Seen VALUES (1); "
                        "SELECT RAISE(ABORT, 'refused by the test') WHERE (SELECT count(*) FROM Seen) > %3; END")
-            .arg(statement, table, name == "order" || (name == "add" && statement == "UPDATE") ? "1" : "0")));
+            .arg(statement, table)
+            .arg(allowed)));
     QVERIFY(peek.exec("DELETE FROM Seen"));
     const QString before = snapshot(peek);
 
@@ -313,6 +307,57 @@ void TestReminderStore::readOnlyFile() {
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+void TestReminderStore::orderWritesOnlyWhatChanged() {
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("CREATE TABLE Written (ID integer)"));
+    QVERIFY(peek.exec("CREATE TRIGGER LogOrder AFTER UPDATE OF TheOrder ON Nag BEGIN INSERT INTO Written VALUES "
+                      "(new.ID); END"));
+    ReminderStore store(m_folder->dbFile());
+    QVERIFY(store.saveOrder(1, {11, 12, 13})); // already so
+    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 0);
+    QVERIFY(store.saveOrder(1, {11, 13, 12}));
+    QCOMPARE(peek.rows("SELECT ID FROM Written ORDER BY ID"), (QList<QVariantList>{{12}, {13}}));
+    QVERIFY(peek.exec("UPDATE Nag SET TheOrder = NULL WHERE ID = 11"));
+    QVERIFY(peek.exec("DELETE FROM Written"));
+    QVERIFY(store.saveOrder(1, {11, 13, 12}));
+    QCOMPARE(peek.rows("SELECT ID, TheOrder FROM Nag WHERE ID IN (SELECT ID FROM Written)"),
+             (QList<QVariantList>{{11, 0}}));
+}
+
+void TestReminderStore::lostSettingsRowComesBack_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // MainTop, MainLeft, MainHeight, MainWidth, Seconds, LastCategory
+    QTest::newRow("interval") << "interval"
+                              << "1|100|100|600|915|120|";
+    QTest::newRow("closing state") << "closing state"
+                                   << "1|10|20|500|950|60|2";
+}
+
+void TestReminderStore::lostSettingsRowComesBack() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Peek peek(m_folder->dbFile());
+    QVERIFY(peek.exec("DELETE FROM Settings"));
+    ReminderStore store(m_folder->dbFile());
+    QVERIFY(writeCases().value(name).write(store));
+    QCOMPARE(asText(peek.rows("SELECT * FROM Settings")), QStringList{expected});
+}
+
+void TestReminderStore::lockHeldByAnotherProgram() {
+    Connection::setBusyTimeoutMs(100);
+    ReminderStore store(m_folder->dbFile());
+    Connection::setBusyTimeoutMs(5000);
+    Peek other(m_folder->dbFile());
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    QVERIFY(!store.setOn(11, false));
+    QCOMPARE(store.errorText(),
+             "database is locked (another program is using the database file; try again once it is done)");
+    QVERIFY(!store.reminders(1)); // not even read while it is held
+    QVERIFY(other.exec("COMMIT"));
+    QVERIFY(store.setOn(11, false));
+    QCOMPARE(store.reminders(1)->front().on, false);
 }
 
 KESTRELVANE_TEST_MAIN(TestReminderStore)

@@ -2,12 +2,15 @@
 
 #include "main_window/Main.h"
 #include "main_window/ReminderModel.h"
+#include "platform/MessageBox.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -91,4 +94,31 @@ QStringList OpenMain::orderColumn() const {
 
 QPoint OpenMain::cellCenter(int row, int column) const {
     return NagList->visualRect(NagModel->index(row, column)).center();
+}
+
+void OpenMain::change(const QString& what) {
+    window->selectRow(1);
+    if (what == QLatin1String("switch")) {
+        QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::OnColumn));
+    } else if (what == QLatin1String("text")) {
+        QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::TextColumn));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor)
+            qFatal("no cell editor opened");
+        QTest::keyClicks(editor, "changed");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    } else if (what == QLatin1String("move")) {
+        std::unique_ptr<QMimeData> drag(NagModel->mimeData({NagModel->index(NagModel->rowCount() - 1, 0)}));
+        NagModel->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
+        if (!QTest::qWaitFor([this] { return !tReorder->isActive(); }))
+            qWarning("the renumbering after the drop did not run");
+    } else if (what == QLatin1String("delete")) {
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        window->pbDelete_Action();
+    } else if (what == QLatin1String("add")) {
+        window->pbAdd_Action();
+    } else {
+        qFatal("no such change: %s", qPrintable(what));
+    }
 }

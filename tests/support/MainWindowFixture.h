@@ -38,6 +38,9 @@ public:
     QStringList orderColumn() const;
     // The centre of a cell of the list, in the viewport's coordinates.
     QPoint cellCenter(int row, int column) const;
+    // Changes the list as a user does, on its second row: "switch" clicks its box, "text" types into it,
+    // "move" drags the last row to the top, "delete" deletes it (answering Yes), "add" presses Add.
+    void change(const QString& what);
 
     QPointer<Main> window;
     QComboBox* pmCategory;
