@@ -2,6 +2,8 @@
 
 #include "QtSpeechEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -23,14 +25,20 @@ void QueuedSpeaker::speak(const QString& text) {
     sayNow(text);
 }
 
-int QueuedSpeaker::giveUpAfterMs(const QString& text) {
-    // Generous: a slow voice reads about three characters a second.
-    return 30'000 + 350 * static_cast<int>(text.size());
+qint64 QueuedSpeaker::giveUpAfterMs(const QString& text) {
+    // Generous: a slow voice reads about three characters a second. Capped, because a timer holds no more than an
+    // int of milliseconds and no reminder is meant to be read for longer.
+    constexpr qint64 base = 30'000;
+    constexpr qint64 perCharacter = 350;
+    constexpr qint64 cap = 10 * 60 * 1000;
+    // Past cap / perCharacter characters the cap holds anyway; counting no further keeps the product small.
+    const qint64 characters = std::min<qint64>(text.size(), cap / perCharacter);
+    return std::min(cap, base + perCharacter * characters);
 }
 
 void QueuedSpeaker::sayNow(const QString& text) {
     m_speaking = true;
-    m_giveUp->start(giveUpAfterMs(text));
+    m_giveUp->start(std::chrono::milliseconds(giveUpAfterMs(text)));
     m_engine->say(text);
 }
 

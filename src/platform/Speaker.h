@@ -52,7 +52,7 @@ public:
 
     // How long a text may go without the engine saying it ended before it counts as ended anyway: an
     // engine without a sound device may never report the end.
-    static int giveUpAfterMs(const QString& text);
+    static qint64 giveUpAfterMs(const QString& text);
 
 private:
     void sayNow(const QString& text);

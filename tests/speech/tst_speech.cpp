@@ -2,11 +2,13 @@
 // the daemon at once, and a text handed over while another is spoken waits instead of cutting it off.
 #include "platform/QtSpeechEngine.h"
 #include "platform/Speaker.h"
+#include "support/FakeSpeaker.h"
 #include "support/StandInSpeechd.h"
 #include "support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTextToSpeech>
+#include <QTimer>
 
 class TestSpeech : public QObject {
     Q_OBJECT
@@ -15,6 +17,8 @@ private slots:
     void initTestCase();
     void nothingIsCutOff();
     void emptyReminderDoesNotHoldUpTheNext();
+    void giveUpTimeIsBounded_data();
+    void giveUpTimeIsBounded();
 
 private:
     StandInSpeechd m_daemon;
@@ -63,6 +67,34 @@ void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
     QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.size(), before + 1, 10'000);
     QCOMPARE(m_daemon.texts.last(), "After the empty one.");
     m_daemon.finishSpeaking();
+}
+
+void TestSpeech::giveUpTimeIsBounded_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("ms");
+    // 30 s and 350 ms a character, at most ten minutes.
+    QTest::newRow("empty") << 0 << qint64(30'000);
+    QTest::newRow("a sentence") << 40 << qint64(44'000);
+    QTest::newRow("just under the cap") << 1'628 << qint64(599'800);
+    QTest::newRow("just over the cap") << 1'629 << qint64(600'000);
+    QTest::newRow("past an int of milliseconds") << 6'135'669 << qint64(600'000);
+    QTest::newRow("several million") << 8'000'000 << qint64(600'000);
+}
+
+void TestSpeech::giveUpTimeIsBounded() {
+    QFETCH(int, length);
+    QFETCH(qint64, ms);
+    const QString text(length, QLatin1Char('x'));
+    QCOMPARE(QueuedSpeaker::giveUpAfterMs(text), ms);
+
+    // The give-up timer is armed with it, so that an engine that never reports the end cannot stop the speech.
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    speaker.speak(text);
+    const auto* giveUp = speaker.findChild<QTimer*>();
+    QVERIFY(giveUp);
+    QVERIFY(giveUp->isActive());
+    QCOMPARE(qint64(giveUp->interval()), ms);
 }
 
 KESTRELVANE_TEST_MAIN(TestSpeech)
