@@ -52,7 +52,11 @@ void QueuedSpeaker::onFinished() {
 void QueuedSpeaker::onFailed(const QString& cause) {
     if (!m_problemSaid) {
         m_problemSaid = true;
-        emit problem(cause);
+        // Engines end their messages with a full stop; the user's message puts its own after the cause.
+        QString told = cause;
+        while (!told.isEmpty() && (told.back() == QLatin1Char('.') || told.back().isSpace()))
+            told.chop(1);
+        emit problem(told);
     }
     m_giveUp->stop();
     m_speaking = false;

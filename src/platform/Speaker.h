@@ -16,7 +16,8 @@ public:
     virtual void speak(const QString& text) = 0;
 
 signals:
-    // Speech cannot work; cause says why, in words for the user. Said at most once per speaker.
+    // Speech cannot work; cause says why, in words for the user, without a closing full stop (the user's message
+    // adds one). Said at most once per speaker.
     void problem(const QString& cause);
 };
 

@@ -17,6 +17,8 @@ private slots:
     void initTestCase();
     void nothingIsCutOff();
     void emptyReminderDoesNotHoldUpTheNext();
+    void causeHasNoClosingFullStop_data();
+    void causeHasNoClosingFullStop();
     void giveUpTimeIsBounded_data();
     void giveUpTimeIsBounded();
 
@@ -67,6 +69,32 @@ void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
     QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.size(), before + 1, 10'000);
     QCOMPARE(m_daemon.texts.last(), "After the empty one.");
     m_daemon.finishSpeaking();
+}
+
+void TestSpeech::causeHasNoClosingFullStop_data() {
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("one full stop") << "Text synthesizing failure."
+                                   << "Text synthesizing failure";
+    QTest::newRow("stops and spaces") << "Failed to initialize default locale and voice.. \n"
+                                      << "Failed to initialize default locale and voice";
+    QTest::newRow("none") << "the speech engine has no voice"
+                          << "the speech engine has no voice";
+    QTest::newRow("only inside") << "Output module a.b not available"
+                                 << "Output module a.b not available";
+}
+
+// The main window puts its own full stop after the cause.
+void TestSpeech::causeHasNoClosingFullStop() {
+    QFETCH(QString, reported);
+    QFETCH(QString, told);
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    speaker.speak("one");
+    engine->fail(reported);
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(problems.first().first().toString(), told);
 }
 
 void TestSpeech::giveUpTimeIsBounded_data() {
