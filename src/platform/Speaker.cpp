@@ -13,6 +13,7 @@ QueuedSpeaker::QueuedSpeaker(SpeechEngine* engine, QObject* parent)
     m_engine->setParent(this);
     m_giveUp->setSingleShot(true);
     connect(m_giveUp, &QTimer::timeout, this, &QueuedSpeaker::onFinished);
+    connect(m_engine, &SpeechEngine::began, this, &QueuedSpeaker::onBegan);
     connect(m_engine, &SpeechEngine::finished, this, &QueuedSpeaker::onFinished);
     connect(m_engine, &SpeechEngine::failed, this, &QueuedSpeaker::onFailed);
 }
@@ -40,6 +41,11 @@ void QueuedSpeaker::sayNow(const QString& text) {
     m_speaking = true;
     m_giveUp->start(std::chrono::milliseconds(giveUpAfterMs(text)));
     m_engine->say(text);
+}
+
+void QueuedSpeaker::onBegan() {
+    // Speech works (again): the next failure is a new outage the user has not heard of.
+    m_problemSaid = false;
 }
 
 void QueuedSpeaker::onFinished() {
