@@ -7,7 +7,8 @@ class SpeechWorker;
 
 // The platform's speech engine (Qt TextToSpeech, speech-dispatcher on Linux) on a thread of its own:
 // connecting to the speech service is synchronous and can hang, and the window must never wait for it.
-// The engine is created with the first text.
+// The engine is created with the first text, and again with the next text after it failed: a connection whose
+// service went away never recovers by itself.
 class QtSpeechEngine : public SpeechEngine {
     Q_OBJECT
 

@@ -2,6 +2,8 @@
 
 #include "QtSpeechEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -11,6 +13,7 @@ QueuedSpeaker::QueuedSpeaker(SpeechEngine* engine, QObject* parent)
     m_engine->setParent(this);
     m_giveUp->setSingleShot(true);
     connect(m_giveUp, &QTimer::timeout, this, &QueuedSpeaker::onFinished);
+    connect(m_engine, &SpeechEngine::began, this, &QueuedSpeaker::onBegan);
     connect(m_engine, &SpeechEngine::finished, this, &QueuedSpeaker::onFinished);
     connect(m_engine, &SpeechEngine::failed, this, &QueuedSpeaker::onFailed);
 }
@@ -23,15 +26,26 @@ void QueuedSpeaker::speak(const QString& text) {
     sayNow(text);
 }
 
-int QueuedSpeaker::giveUpAfterMs(const QString& text) {
-    // Generous: a slow voice reads about three characters a second.
-    return 30'000 + 350 * static_cast<int>(text.size());
+qint64 QueuedSpeaker::giveUpAfterMs(const QString& text) {
+    // Generous: a slow voice reads about three characters a second. Capped, because a timer holds no more than an
+    // int of milliseconds and no reminder is meant to be read for longer.
+    constexpr qint64 base = 30'000;
+    constexpr qint64 perCharacter = 350;
+    constexpr qint64 cap = 10 * 60 * 1000;
+    // Past cap / perCharacter characters the cap holds anyway; counting no further keeps the product small.
+    const qint64 characters = std::min<qint64>(text.size(), cap / perCharacter);
+    return std::min(cap, base + perCharacter * characters);
 }
 
 void QueuedSpeaker::sayNow(const QString& text) {
     m_speaking = true;
-    m_giveUp->start(giveUpAfterMs(text));
+    m_giveUp->start(std::chrono::milliseconds(giveUpAfterMs(text)));
     m_engine->say(text);
+}
+
+void QueuedSpeaker::onBegan() {
+    // Speech works (again): the next failure is a new outage the user has not heard of.
+    m_problemSaid = false;
 }
 
 void QueuedSpeaker::onFinished() {
@@ -44,7 +58,11 @@ void QueuedSpeaker::onFinished() {
 void QueuedSpeaker::onFailed(const QString& cause) {
     if (!m_problemSaid) {
         m_problemSaid = true;
-        emit problem(cause);
+        // Engines end their messages with a full stop; the user's message puts its own after the cause.
+        QString told = cause;
+        while (!told.isEmpty() && (told.back() == QLatin1Char('.') || told.back().isSpace()))
+            told.chop(1);
+        emit problem(told);
     }
     m_giveUp->stop();
     m_speaking = false;

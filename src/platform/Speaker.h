@@ -16,12 +16,13 @@ public:
     virtual void speak(const QString& text) = 0;
 
 signals:
-    // Speech cannot work; cause says why, in words for the user. Said at most once per speaker.
+    // Speech does not work; cause says why, in words for the user, without a closing full stop (the user's message
+    // adds one). Said once per outage: again only after speech has worked in between.
     void problem(const QString& cause);
 };
 
 // What a speech engine offers the program: hand over a text without waiting, and report when speaking
-// begins, when it ends and when the engine fails.
+// begins, when it ends and when the engine fails. An engine that failed is asked again with the next text.
 class SpeechEngine : public QObject {
     Q_OBJECT
 
@@ -52,10 +53,11 @@ public:
 
     // How long a text may go without the engine saying it ended before it counts as ended anyway: an
     // engine without a sound device may never report the end.
-    static int giveUpAfterMs(const QString& text);
+    static qint64 giveUpAfterMs(const QString& text);
 
 private:
     void sayNow(const QString& text);
+    void onBegan();
     void onFinished();
     void onFailed(const QString& cause);
 
@@ -63,7 +65,7 @@ private:
     QTimer* m_giveUp;
     bool m_speaking = false;
     std::optional<QString> m_waiting; // an empty text may wait too
-    bool m_problemSaid = false;
+    bool m_problemSaid = false;       // for the outage going on
 };
 
 namespace speech {
