@@ -12,6 +12,7 @@
 #include "platform/Speaker.h"
 #include "store/code.h"
 #include "store/DatabaseFile.h"
+#include "store/DatabaseLocation.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 
@@ -34,6 +35,8 @@ App::App(int& argc, char** argv)
     : QApplication(argc, argv), m_menuBar1(std::make_unique<MenuBar1>()), m_editBar(std::make_unique<EditBar>()) {
     setApplicationName(QStringLiteral("Kestrelvane"));
     setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
+    // Ties the windows to the installed desktop entry of the same name.
+    setDesktopFileName(QStringLiteral(KESTRELVANE_APP_ID));
     setWindowIcon(appIcon());
 
     MenuBar1* bar = m_menuBar1.get();
@@ -53,6 +56,7 @@ App::~App() {
     whenCreated<Main>() = nullptr;
     whenCreated<NewCategory>() = nullptr;
     whenCreated<EditCategory>() = nullptr;
+    whenCreated<About>() = nullptr;
     // Speech, windows and menus go before the application object does.
     speech::shutDown();
     delete m_tray;
@@ -92,13 +96,19 @@ void App::Event_Open() {
 bool App::OpenDB() {
     m_openProblem.clear();
     try {
-        const QFileInfo folder(code::AppDataFolder);
-        if (!folder.isDir()) {
+        // Beside the program, unless the program sits where no file can be made (an installed copy): then in
+        // the user's data folder.
+        const QFileInfo programFolder(code::AppDataFolder);
+        const QString dataFolder = programFolder.isDir() ? DatabaseLocation::folder(programFolder.absoluteFilePath(),
+                                                                                    ProgramFolder::userDataPath())
+                                                         : QString();
+        if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()) {
             MessageBox::information(nullptr, QStringLiteral("Can't access Kestrelvane.sqlite database file."));
             Quit();
             return false;
         }
-        const QString file = QDir(folder.absoluteFilePath()).filePath(QString::fromLatin1(store::kDatabaseFileName));
+        code::AppDataFolder = dataFolder;
+        const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
         code::fGlobalDB = file;
         if (QFileInfo::exists(file)) {
             m_openProblem = store::unusableReason(file);
@@ -130,6 +140,7 @@ void App::wireWindows() {
         connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
     };
     whenCreated<NewCategory>() = wireDialog;
+    whenCreated<About>() = [](About* about) { about->setDatabaseFile(code::fGlobalDB); };
     whenCreated<EditCategory>() = wireDialog;
 }
 

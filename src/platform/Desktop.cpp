@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 bool recording = false;
@@ -40,5 +42,18 @@ QUrl Desktop::homePage() {
     const QString configured = QStringLiteral(KESTRELVANE_HOME_PAGE);
     if (!configured.isEmpty())
         return QUrl(configured);
-    return QUrl::fromLocalFile(QDir(ProgramFolder::path()).filePath(QStringLiteral("Kestrelvane-guide.html")));
+    // Beside the program (a build tree, a copy of its own), else where an installation put it.
+    const QString guide = QStringLiteral("Kestrelvane-guide.html");
+    const QDir program(ProgramFolder::path());
+    const QString beside = program.filePath(guide);
+    const QString installed = program.filePath(QStringLiteral("../share/kestrelvane/") + guide);
+    if (!QFileInfo::exists(beside)) {
+        if (QFileInfo::exists(installed))
+            return QUrl::fromLocalFile(QDir::cleanPath(installed));
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("kestrelvane/") + guide);
+        if (!found.isEmpty())
+            return QUrl::fromLocalFile(found);
+    }
+    return QUrl::fromLocalFile(beside);
 }

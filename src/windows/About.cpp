@@ -4,6 +4,7 @@
 #include "widgets/WindowRegistry.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -49,6 +50,14 @@ About::About(QWidget* parent)
     stVersion = addLabel(this, "stVersion", {9, 198, 400, 15}, 10, QStringLiteral("Version"));
     StaticText1 = addLabel(this, "StaticText1", {9, 227, 400, 15}, 10,
                            QStringLiteral("Kestrelvane keeps everything in one file beside the program."));
+}
+
+void About::setDatabaseFile(const QString& file) {
+    const QString text =
+        QStringLiteral("Kestrelvane keeps everything in one file: %1").arg(QDir::toNativeSeparators(file));
+    StaticText1->setText(StaticText1->fontMetrics().elidedText(text, Qt::ElideMiddle, StaticText1->width()));
+    StaticText1->setToolTip(QDir::toNativeSeparators(file));
+    StaticText1->setAccessibleName(text);
 }
 
 void About::Event_Open() {

@@ -15,6 +15,8 @@ public:
     static constexpr QSize kDesignSize{428, 260};
 
     void Event_Open();
+    // Names the file everything is kept in.
+    void setDatabaseFile(const QString& file);
     bool StaticText2_MouseDown();
     void StaticText2_MouseUp();
 

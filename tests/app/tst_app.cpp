@@ -45,6 +45,8 @@ private slots:
     void unusableFileIsLeftAsItWas();
     void folderWhereNoFileCanBeMade_data();
     void folderWhereNoFileCanBeMade();
+    void nowhereToMakeTheFile_data();
+    void nowhereToMakeTheFile();
     void unreachableFolder();
 
 private:
@@ -158,18 +160,50 @@ void TestApp::folderWhereNoFileCanBeMade() {
     if (kind == "readonly") {
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders; the /proc row covers this case");
-        programFolder = folder.path();
+        programFolder = QDir(folder.path()).filePath("program");
+        QVERIFY(QDir().mkpath(programFolder));
         QVERIFY(QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner));
     }
     ProgramFolder::set(programFolder);
 
+    // An installed program: the database is made in the user's data folder, as beside a program.
     app()->Event_Open();
 
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(MessageBox::shown(), QStringList{kCantCreate});
+    QVERIFY(MessageBox::shown().isEmpty());
+    QVERIFY(!app()->quitRequested());
+    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QVERIFY(code::FirstRun);
+    QVERIFY(windowOf<Main>());
+    QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
+    closeMain();
+
+    // The next start finds it there.
+    app()->Event_Open();
+    QVERIFY(!code::FirstRun);
+    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestApp::nowhereToMakeTheFile_data() {
+    QTest::addColumn<QString>("userData");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the user's folder takes no file") << "/proc" << kCantCreate;
+    QTest::newRow("the user's folder cannot be made") << "/proc/no/such/folder"
+                                                      << "Can't access Kestrelvane.sqlite database file.";
+}
+
+void TestApp::nowhereToMakeTheFile() {
+    QFETCH(QString, userData);
+    QFETCH(QString, message);
+    TestFolder folder;
+    ProgramFolder::set(QStringLiteral("/proc"));
+    ProgramFolder::setUserData(userData);
+
+    app()->Event_Open();
+
+    QCOMPARE(MessageBox::shown(), QStringList{message});
     QVERIFY(app()->quitRequested());
     QVERIFY(!windowOf<Main>());
-    QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
 }
 
 void TestApp::unreachableFolder() {

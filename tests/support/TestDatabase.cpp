@@ -13,9 +13,14 @@ using namespace testsupport;
 
 TestFolder::TestFolder() {
     ProgramFolder::set(m_dir.path());
+    ProgramFolder::setUserData(userDataPath());
     code::AppDataFolder = m_dir.path();
     code::fGlobalDB = dbFile();
     code::FirstRun = false;
+}
+
+QString TestFolder::userDataPath() const {
+    return QDir(m_dir.path()).filePath(QStringLiteral("user-data"));
 }
 
 QString TestFolder::dbFile() const {

@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-// A fresh program folder for one test: the program folder seam and the globals point into it.
+// A fresh program folder for one test: the program folder seams and the globals point into it.
 class TestFolder {
 public:
     TestFolder();
@@ -16,6 +16,8 @@ public:
 
     QString path() const { return m_dir.path(); }
     QString dbFile() const;
+    // The user's data folder for this test (not made until the program makes it).
+    QString userDataPath() const;
     // Creates the database file with its seed rows, as a first start does.
     void createDatabase();
 

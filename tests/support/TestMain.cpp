@@ -35,5 +35,7 @@ void testsupport::resetSeams() {
     Desktop::setRecording(true);
     Clock::reset();
     ProgramFolder::set(QString());
+    // Never the real user's: a test that forgets its TestFolder finds nothing it could write to.
+    ProgramFolder::setUserData(QStringLiteral("/proc/kestrelvane-tests-have-no-user-data"));
     speech::setSpeaker(nullptr);
 }

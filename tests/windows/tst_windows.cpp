@@ -9,6 +9,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramFolder.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
@@ -45,6 +46,8 @@ private slots:
 
     void homePageAndAbout();
     void everyControlHasAnAccessibleName();
+    void homePageFindsTheGuide_data();
+    void homePageFindsTheGuide();
 
 private:
     void start() { App::instance()->Event_Open(); }
@@ -82,6 +85,8 @@ void TestWindows::homePageAndAbout() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<About*>(w); }), 1);
     QCOMPARE(about->windowTitle(), "About Kestrelvane");
+    QCOMPARE(about->StaticText1->toolTip(), m_folder->dbFile()); // where everything is kept
+    QVERIFY(about->StaticText1->accessibleName().endsWith(m_folder->dbFile()));
     QCOMPARE(about->size(), QSize(428, 260));
     QCOMPARE(about->stVersion->text(), "Version: " + QCoreApplication::applicationVersion());
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
@@ -111,6 +116,32 @@ void TestWindows::everyControlHasAnAccessibleName() {
         const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
         QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+void TestWindows::homePageFindsTheGuide_data() {
+    QTest::addColumn<QStringList>("guides"); // where copies of the guide lie, from the test folder
+    QTest::addColumn<QString>("found");
+    QTest::newRow("beside the program") << QStringList{"bin/Kestrelvane-guide.html"} << "bin/Kestrelvane-guide.html";
+    QTest::newRow("installed") << QStringList{"share/kestrelvane/Kestrelvane-guide.html"}
+                               << "share/kestrelvane/Kestrelvane-guide.html";
+    QTest::newRow("beside wins") << QStringList{"bin/Kestrelvane-guide.html",
+                                                "share/kestrelvane/Kestrelvane-guide.html"}
+                                 << "bin/Kestrelvane-guide.html";
+    QTest::newRow("none: beside, as the build leaves it") << QStringList{} << "bin/Kestrelvane-guide.html";
+}
+
+void TestWindows::homePageFindsTheGuide() {
+    QFETCH(QStringList, guides);
+    QFETCH(QString, found);
+    const QDir root(m_folder->path());
+    QVERIFY(root.mkpath("bin"));
+    for (const QString& guide : guides) {
+        QVERIFY(root.mkpath(QFileInfo(root.filePath(guide)).path()));
+        QFile f(root.filePath(guide));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    ProgramFolder::set(root.filePath("bin"));
+    QCOMPARE(Desktop::homePage(), QUrl::fromLocalFile(root.filePath(found)));
 }
 
 KESTRELVANE_TEST_MAIN(TestWindows)
