@@ -188,6 +188,8 @@ void App::enableMenuItems() {
     // The bar with these menus is the main window's.
     if (Main* main = windowOf<Main>())
         main->Event_EnableMenuItems();
+    else
+        m_menuBar1->mImport->setEnabled(false); // no category to import into
 }
 
 void App::showStatus(const QString& text) {

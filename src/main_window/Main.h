@@ -69,6 +69,7 @@ public:
     void AddMenuHandlers();
     void Event_EnableMenuItems();
     bool _mExport_Action();
+    bool _mImport_Action();
     bool _mChangeCategory_Action();
     bool _mDeleteCategory_Action();
     void WriteFile();

@@ -11,6 +11,7 @@ void Main::AddMenuHandlers() {
     // window manager hands the focus back after a dialog, this window may not be the active one.
     const MenuBar1* bar = MenuBar1::instance();
     connect(bar->mExport, &QAction::triggered, this, &Main::_mExport_Action);
+    connect(bar->mImport, &QAction::triggered, this, &Main::_mImport_Action);
     connect(bar->mChangeCategory, &QAction::triggered, this, &Main::_mChangeCategory_Action);
     connect(bar->mDeleteCategory, &QAction::triggered, this, &Main::_mDeleteCategory_Action);
 }
@@ -22,5 +23,6 @@ void Main::Event_EnableMenuItems() {
     bar->mNewCategory->setEnabled(categoryCommands);
     bar->mChangeCategory->setEnabled(categoryCommands);
     bar->mDeleteCategory->setEnabled(categoryCommands);
+    bar->mImport->setEnabled(categoryCommands);
     bar->mExport->setEnabled(true);
 }

@@ -24,6 +24,7 @@ MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
     mDeleteCategory = addItem(FileMenu, QStringLiteral("mDeleteCategory"), QStringLiteral("Delete Category"));
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator0"));
     mExport = addItem(FileMenu, QStringLiteral("mExport"), QStringLiteral("Export Reminders"));
+    mImport = addItem(FileMenu, QStringLiteral("mImport"), QStringLiteral("Import Reminders..."));
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator1"));
     mOpenMain = addItem(FileMenu, QStringLiteral("mOpenMain"), QStringLiteral("Open Main Window"));
     mSepOpenMain = addSeparator(FileMenu, QStringLiteral("mSepOpenMain"));

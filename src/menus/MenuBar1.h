@@ -22,6 +22,7 @@ public:
     QAction* mChangeCategory;
     QAction* mDeleteCategory;
     QAction* mExport;
+    QAction* mImport;
     QAction* mOpenMain;
     QAction* mSepOpenMain;
     QAction* FileQuit;

@@ -17,6 +17,12 @@ QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(suggestedName), filter);
 }
 
+QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+    if (scripted)
+        return std::exchange(nextName, QString());
+    return QFileDialog::getOpenFileName(parent, caption, QDir::homePath(), filter);
+}
+
 void FileDialog::setScripted(bool on) {
     scripted = on;
     nextName.clear();

@@ -182,6 +182,30 @@ std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QStrin
     return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
+bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts, const std::vector<qint64>& listed) {
+    return m_db.transact([&] {
+        QSqlQuery insert(m_db.db());
+        if (!insert.prepare(QStringLiteral(
+                "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES (?, ?, ?, ?, ?)")))
+            return false;
+        std::vector<qint64> order = listed;
+        order.reserve(listed.size() + static_cast<size_t>(texts.size()));
+        // Numbered in place already, so the renumbering below writes nothing for them.
+        qint64 next = static_cast<qint64>(listed.size());
+        insert.bindValue(1, QStringLiteral("on"));
+        insert.bindValue(2, 60);
+        insert.bindValue(3, categoryId);
+        for (const QString& text : texts) {
+            insert.bindValue(0, text);
+            insert.bindValue(4, next++);
+            if (!m_db.exec(insert))
+                return false;
+            order.push_back(insert.lastInsertId().toLongLong());
+        }
+        return writeOrder(categoryId, order);
+    });
+}
+
 bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
     return m_db.transact([&] {
         return m_db.exec(QStringLiteral("Delete from Nag where ID=?"), {reminderId}) &&

@@ -59,6 +59,9 @@ public:
     // Adds a switched-on reminder after the listed ones and renumbers the category with it; its ID, or
     // nothing on failure.
     std::optional<qint64> addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed);
+    // Adds switched-on reminders with these texts after the listed ones, in this order, and renumbers the
+    // category with them; false when any of them could not be stored (then none is).
+    bool importReminders(qint64 categoryId, const QStringList& texts, const std::vector<qint64>& listed);
     // Deletes a reminder of a category and renumbers the ones that remain listed.
     bool deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining);
 

@@ -83,6 +83,7 @@ void TestMenus::menuStructure() {
                            "mDeleteCategory|Delete Category||shown",
                            "UntitledSeparator0|-||shown",
                            "mExport|Export Reminders||shown",
+                           "mImport|Import Reminders...||shown",
                            "UntitledSeparator1|-||shown",
                            "mOpenMain|Open Main Window||shown",
                            "mSepOpenMain|-||shown",
