@@ -120,6 +120,10 @@ void Main::createControls() {
     NagList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The text editor opens on a click (NagList_CellClick), and rows are dragged within the list.
     NagList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control instead of walking its cells; the arrows walk them.
+    NagList->setTabKeyNavigation(false);
+    // The list's own keys (NagList_KeyDown), before the view's defaults.
+    NagList->installEventFilter(this);
     NagList->setDragEnabled(true);
     NagList->setAcceptDrops(true);
     NagList->setDropIndicatorShown(true);
