@@ -11,7 +11,6 @@
 
 CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(title);
-    setAccessibleName(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     if (const EditBar* bar = EditBar::instance())

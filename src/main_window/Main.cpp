@@ -30,7 +30,6 @@ using Edge = AnchorLayout::Edge;
 
 Main::Main(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
-    setAccessibleName(QStringLiteral("Kestrelvane"));
     createControls();
     if (const MenuBar1* bar = MenuBar1::instance()) {
         setMenuBar(bar->createFor(this));
@@ -134,6 +133,10 @@ void Main::createControls() {
     NagList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The text editor opens on a click (NagList_CellClick), and rows are dragged within the list.
     NagList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control instead of walking its cells; the arrows walk them.
+    NagList->setTabKeyNavigation(false);
+    // The list's own keys (NagList_KeyDown), before the view's defaults.
+    NagList->installEventFilter(this);
     NagList->setDragEnabled(true);
     NagList->setAcceptDrops(true);
     NagList->setDropIndicatorShown(true);
@@ -154,14 +157,17 @@ void Main::createControls() {
             [this](int row) { NagList_CellAction(row, ReminderModel::OnColumn); });
     connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
 
-    // What a screen reader announces.
+    // What a screen reader announces. Buttons and labels are named by what they show, so that a listener hears
+    // Start or Stop and the seconds left as they change; what they are for goes into the description. The
+    // list shows no caption of its own; over AT-SPI Qt names the selector by the category it shows, and the
+    // name given here serves the other platforms.
     pmCategory->setAccessibleName(QStringLiteral("Category"));
     NagList->setAccessibleName(QStringLiteral("Reminders"));
-    pbStart->setAccessibleName(QStringLiteral("Start or stop speaking the reminders"));
-    pbAdd->setAccessibleName(QStringLiteral("Add a new reminder"));
-    pbDelete->setAccessibleName(QStringLiteral("Delete the selected reminder"));
+    pbStart->setAccessibleDescription(QStringLiteral("Start or stop speaking the reminders"));
+    pbAdd->setAccessibleDescription(QStringLiteral("Add a new reminder"));
+    pbDelete->setAccessibleDescription(QStringLiteral("Delete the selected reminder"));
     tfSeconds->setAccessibleName(QStringLiteral("Remind every how many seconds"));
-    lbCountdown->setAccessibleName(QStringLiteral("Countdown to the next reminder"));
+    lbCountdown->setAccessibleDescription(QStringLiteral("Countdown to the next reminder"));
     lbRemind->setBuddy(tfSeconds);
 
     connect(pmCategory, &QComboBox::currentIndexChanged, this, &Main::pmCategory_Change);

@@ -54,12 +54,17 @@ public:
     void NagList_CellGotFocus(int row, int column);
     void NagList_CellTextChange(int row, int column);
     bool NagList_CellKeyDown(int row, int column, int key);
+    // A key pressed on the list itself (no editor open): Space switches the selected reminder, F2 opens its
+    // text, Alt+Up and Alt+Down move it, Delete deletes it. True when the key was the list's.
+    bool NagList_KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void NagList_CellLostFocus(int row, int column);
     void NagList_Close();
     void SaveTheCell(int row);
 
     // Order, adding and deleting.
     void NagList_DragReorderRows();
+    // Moves a reminder one place up (-1) or down (+1) and stores the new order as a drop there does.
+    void MoveRow(int row, int offset);
     void tReorder_Action();
     void SaveOrder();
     void pbAdd_Action();
@@ -92,6 +97,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The list as the spoken cycle walks it.

@@ -7,6 +7,7 @@
 #include "store/ReminderStore.h"
 
 #include <algorithm>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
@@ -66,6 +67,45 @@ bool Main::NagList_CellKeyDown(int row, int column, int key) {
     return true;
 }
 
+bool Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == NagList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (NagList_KeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Main::NagList_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // A filter also sees the keys a disabled list refuses (the cycle runs, or there is no database), and the
+    // keys an open editor passes on to its parents: those stay the editor's and the delegate's.
+    const int row = selectedRow();
+    if (row < 0 || !NagList->isEnabled() || !NagList->hasFocus())
+        return false;
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        MoveRow(row, key == Qt::Key_Up ? -1 : 1);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Space:
+        // Through the model, as a click on the box: checkToggled stores it.
+        NagModel->setData(NagModel->index(row, ReminderModel::OnColumn),
+                          NagModel->at(row).on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return true;
+    case Qt::Key_F2:
+        NagList_CellClick(row, ReminderModel::TextColumn);
+        return true;
+    case Qt::Key_Delete:
+        pbDelete_Action();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Main::NagList_CellLostFocus(int row, int column) {
     NagList_CellAction(row, column);
 }
@@ -91,6 +131,21 @@ void Main::SaveTheCell(int row) {
 
 void Main::NagList_DragReorderRows() {
     tReorder->start();
+}
+
+void Main::MoveRow(int row, int offset) {
+    const int target = row + offset;
+    if (row < 0 || target < 0 || target >= NagModel->rowCount())
+        return;
+    const QModelIndex current = NagList->currentIndex();
+    const int column = current.isValid() ? current.column() : ReminderModel::TextColumn;
+    // moveRows counts its destination among the rows before the move.
+    if (!NagModel->moveRows({}, row, 1, {}, offset > 0 ? target + 1 : target))
+        return;
+    NagList->selectionModel()->setCurrentIndex(NagModel->index(target, column),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    NagList->scrollTo(NagList->currentIndex());
+    NagList_DragReorderRows();
 }
 
 void Main::tReorder_Action() {

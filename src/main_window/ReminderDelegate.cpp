@@ -8,14 +8,34 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 ReminderDelegate::ReminderDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void ReminderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    if (index.column() != ReminderModel::OnColumn) {
+    if (index.column() == ReminderModel::OnColumn)
+        paintCheckCell(painter, option, index);
+    else
         QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
+    if (option.state & QStyle::State_HasFocus)
+        paintFocus(painter, option);
+}
+
+void ReminderDelegate::paintFocus(QPainter* painter, const QStyleOptionViewItem& option) {
+    // The style's own focus mark can be too faint to see, on a selected row not at all; a keyboard user needs
+    // to see which cell the keys act on. The colour contrasts with the cell's background, selected or not.
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    const QColor colour = option.palette.color(group, option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                            : QPalette::Highlight);
+    painter->save();
+    painter->setPen(QPen(colour, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(2, 2, -2, -2));
+    painter->restore();
+}
+
+void ReminderDelegate::paintCheckCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;

@@ -34,6 +34,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    // The check box centred in its cell, without the style's focus mark on the box itself.
+    void paintCheckCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The mark of the cell that has the keyboard focus, drawn over whatever the cell shows.
+    static void paintFocus(QPainter* painter, const QStyleOptionViewItem& option);
+
     mutable QPointer<QLineEdit> m_editor;
     mutable QPersistentModelIndex m_index;
 };

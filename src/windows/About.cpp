@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "platform/Desktop.h"
+#include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QCoreApplication>
@@ -29,8 +30,8 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int point
 About::About(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint) {
+    dialoglike::makeDialogLike(this);
     setWindowTitle(QStringLiteral("About Kestrelvane"));
-    setAccessibleName(QStringLiteral("About Kestrelvane"));
     setFixedSize(kDesignSize);
 
     StaticText5 = addLabel(this, "StaticText5", {9, 14, 400, 39}, 24, QStringLiteral("Kestrelvane"));
@@ -42,7 +43,9 @@ About::About(QWidget* parent)
     StaticText2 = addLabel(this, "StaticText2", {9, 157, 400, 31}, 12, QString());
     StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, StaticText2->width()));
     StaticText2->setToolTip(address);
-    StaticText2->setAccessibleName(QStringLiteral("Home page: ") + address);
+    // The whole address, which the label may show shortened; what it is goes into the description.
+    StaticText2->setAccessibleName(address);
+    StaticText2->setAccessibleDescription(QStringLiteral("Home page"));
     QPalette link = StaticText2->palette();
     link.setColor(QPalette::WindowText, QColor(0x0a, 0x1a, 0xff));
     StaticText2->setPalette(link);

@@ -1,6 +1,7 @@
 #include "Hint1.h"
 
 #include "widgets/AnchorLayout.h"
+#include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QLabel>
@@ -13,8 +14,8 @@ const QString Hint1::kText =
 
 Hint1::Hint1(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    dialoglike::makeDialogLike(this);
     setWindowTitle(QStringLiteral("Hint"));
-    setAccessibleName(QStringLiteral("Hint"));
     auto* layout = new AnchorLayout(kDesignSize, this);
     Label1 = new QLabel(kText, this);
     Label1->setObjectName(QStringLiteral("Label1"));

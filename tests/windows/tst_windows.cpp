@@ -21,6 +21,7 @@
 #include "windows/Hint1.h"
 
 #include <memory>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +95,9 @@ void TestWindows::homePageAndAbout() {
     QCOMPARE(about->StaticText3->text(), "by");
     QCOMPARE(about->StaticText2->geometry(), QRect(9, 157, 400, 31));
     QCOMPARE(about->StaticText2->palette().color(QPalette::WindowText), QColor("#0a1aff"));
+    // Read out whole, however the label shortens it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(about->StaticText2)->text(QAccessible::Name),
+             Desktop::homePage().toString());
 
     // A press on the link and its release open the home page once.
     Desktop::clearOpened();
@@ -110,11 +114,16 @@ void TestWindows::everyControlHasAnAccessibleName() {
                                        main.pbDelete,   main.tfSeconds, main.lbCountdown};
     NewCategory* dialog = showWindow<NewCategory>();
     About* about = showWindow<About>();
+    Hint1* hint = Hint1::showAbove(main.window);
     QList<QWidget*> all = mainControls;
-    all << main.window << dialog << nameField(dialog) << saveButton(dialog) << about;
+    all << main.window << dialog << nameField(dialog) << saveButton(dialog) << about << hint;
+    for (QWidget* w : about->findChildren<QLabel*>())
+        all << w;
+    // As a screen reader reads them: through the accessibility interface, not the widget's own property.
     for (QWidget* w : all) {
-        const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
-        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+        const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface, qPrintable(w->objectName()));
+        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
 }
 
