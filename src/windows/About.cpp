@@ -56,11 +56,17 @@ About::About(QWidget* parent)
 }
 
 void About::setDatabaseFile(const QString& file) {
-    const QString text =
-        QStringLiteral("Kestrelvane keeps everything in one file: %1").arg(QDir::toNativeSeparators(file));
-    StaticText1->setText(StaticText1->fontMetrics().elidedText(text, Qt::ElideMiddle, StaticText1->width()));
+    // The home folder as ~, and the middle of a long path elided, so that the file's name always shows.
+    QString path = QDir::toNativeSeparators(file);
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (home.size() > 1 && path.startsWith(home + QDir::separator()))
+        path = QLatin1Char('~') + path.mid(home.size());
+    const QString lead = QStringLiteral("Everything is kept in ");
+    const QFontMetrics metrics = StaticText1->fontMetrics();
+    const int room = StaticText1->width() - metrics.horizontalAdvance(lead);
+    StaticText1->setText(lead + metrics.elidedText(path, Qt::ElideMiddle, room));
     StaticText1->setToolTip(QDir::toNativeSeparators(file));
-    StaticText1->setAccessibleName(text);
+    StaticText1->setAccessibleName(lead + QDir::toNativeSeparators(file));
 }
 
 void About::Event_Open() {
