@@ -65,14 +65,14 @@ void About::StaticText2_MouseUp() {
 }
 
 bool About::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == StaticText2) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    // Only a press or a release is a QMouseEvent; the label gets every other kind of event here too.
+    if (watched == StaticText2 && (press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (press)
             return StaticText2_MouseDown();
-        if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-            StaticText2_MouseUp();
-            return true;
-        }
+        StaticText2_MouseUp();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
