@@ -12,6 +12,21 @@
 #include <QTextToSpeech>
 #include <QTimer>
 
+namespace {
+// The platform's speaker over the real engine, which lets the stand-in go first when it goes: the stand-in
+// answers on this thread, so the engine's goodbye to it would otherwise wait out the engine's whole
+// shutdown time and leave its thread behind.
+class RealSpeaker : public QueuedSpeaker {
+public:
+    explicit RealSpeaker(StandInSpeechd& daemon) : QueuedSpeaker(new QtSpeechEngine), m_daemon(daemon) {}
+    ~RealSpeaker() override { m_daemon.stop(); }
+    Q_DISABLE_COPY_MOVE(RealSpeaker)
+
+private:
+    StandInSpeechd& m_daemon;
+};
+} // namespace
+
 class TestSpeech : public QObject {
     Q_OBJECT
 
@@ -52,7 +67,7 @@ void TestSpeech::cleanup() {
 }
 
 void TestSpeech::nothingIsCutOff() {
-    QueuedSpeaker speaker(new QtSpeechEngine);
+    RealSpeaker speaker(m_daemon);
     QSignalSpy problems(&speaker, &Speaker::problem);
 
     speaker.speak("Plan your trade.");
@@ -81,7 +96,7 @@ void TestSpeech::nothingIsCutOff() {
 }
 
 void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
-    QueuedSpeaker speaker(new QtSpeechEngine);
+    RealSpeaker speaker(m_daemon);
     const qsizetype before = m_daemon.texts.size();
     speaker.speak("");
     speaker.speak("After the empty one.");
@@ -114,7 +129,7 @@ void TestSpeech::speaksWithAnotherLanguagesVoice() {
     // Qt's speech-dispatcher engine takes the desktop's language from the default locale when it is created.
     QLocale::setDefault(QLocale(desktop));
 
-    QueuedSpeaker speaker(new QtSpeechEngine);
+    RealSpeaker speaker(m_daemon);
     QSignalSpy problems(&speaker, &Speaker::problem);
     const qsizetype before = m_daemon.texts.size();
     speaker.speak("Cut your losses.");
@@ -128,7 +143,7 @@ void TestSpeech::speaksWithAnotherLanguagesVoice() {
 
 void TestSpeech::noVoiceAtAllIsTold() {
     m_daemon.voices.clear();
-    QueuedSpeaker speaker(new QtSpeechEngine);
+    RealSpeaker speaker(m_daemon);
     QSignalSpy problems(&speaker, &Speaker::problem);
     const qsizetype before = m_daemon.texts.size();
 
@@ -143,7 +158,7 @@ void TestSpeech::noVoiceAtAllIsTold() {
 }
 
 void TestSpeech::serviceComesBack() {
-    QueuedSpeaker speaker(new QtSpeechEngine);
+    RealSpeaker speaker(m_daemon);
     QSignalSpy problems(&speaker, &Speaker::problem);
     // Hands the text over and waits until it is spoken to the end or given up on.
     auto settle = [&](const QString& text) {
