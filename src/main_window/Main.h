@@ -142,6 +142,9 @@ private:
     std::optional<qint64> m_shownCategory;
     // Retries a reload that the database refused (another program holding a lock).
     QTimer* m_retryReload;
+    // The text of the reminder being edited as it was stored when the editor opened, to put back if the
+    // database refuses the new one.
+    std::optional<std::pair<qint64, QString>> m_textBeforeEdit;
     // The last failure to store the interval that the user was told of; empty after a success.
     QString m_intervalError;
     bool DoneLoading = false;

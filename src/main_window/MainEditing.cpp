@@ -25,15 +25,18 @@ void Main::NagList_CellAction(int row, int column) {
         return;
     if (column == ReminderModel::OnColumn) {
         const Reminder& r = NagModel->at(row);
-        if (!m_store->setOn(r.id, r.on))
+        if (!m_store->setOn(r.id, r.on)) {
+            NagModel->restore(row, !r.on, r.text);
             reportFailedWrite();
+        }
     }
     if (column == ReminderModel::TextColumn && SaveCell)
         SaveTheCell(row);
 }
 
-void Main::NagList_CellGotFocus(int, int) {
+void Main::NagList_CellGotFocus(int row, int) {
     SaveCell = false;
+    m_textBeforeEdit = std::pair(NagModel->at(row).id, NagModel->at(row).text);
 }
 
 void Main::NagList_CellTextChange(int, int) {
@@ -125,8 +128,11 @@ void Main::SaveTheCell(int row) {
     if (row < 0 || row >= NagModel->rowCount() || !hasDatabase())
         return;
     const Reminder& r = NagModel->at(row);
-    if (!m_store->setText(r.id, r.text))
-        reportFailedWrite();
+    if (m_store->setText(r.id, r.text))
+        return;
+    if (m_textBeforeEdit && m_textBeforeEdit->first == r.id)
+        NagModel->restore(row, r.on, m_textBeforeEdit->second);
+    reportFailedWrite();
 }
 
 void Main::NagList_DragReorderRows() {
@@ -167,6 +173,7 @@ void Main::SaveOrder() {
     if (!hasDatabase() || !m_shownCategory)
         return;
     if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
+        NagModel->restoreStoredOrder();
         reportFailedWrite();
         return;
     }

@@ -39,6 +39,33 @@ void ReminderModel::numberRows() {
         emit dataChanged(index(0, OrderColumn), index(rowCount() - 1, OrderColumn), {Qt::DisplayRole});
 }
 
+void ReminderModel::restore(int row, bool on, const QString& text) {
+    Reminder& r = m_rows[static_cast<size_t>(row)];
+    r.on = on;
+    r.text = text;
+    emit dataChanged(index(row, OnColumn), index(row, TextColumn));
+}
+
+void ReminderModel::restoreStoredOrder() {
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<qint64> ids;
+    ids.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& i : before)
+        ids.push_back(m_rows[static_cast<size_t>(i.row())].id);
+    std::stable_sort(m_rows.begin(), m_rows.end(),
+                     [](const Reminder& a, const Reminder& b) { return a.order < b.order; });
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype k = 0; k < before.size(); ++k) {
+        const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                        [&](const Reminder& r) { return r.id == ids[static_cast<size_t>(k)]; });
+        after.append(index(static_cast<int>(found - m_rows.begin()), before[k].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+}
+
 int ReminderModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }

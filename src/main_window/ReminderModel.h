@@ -23,6 +23,11 @@ public:
     void remove(int row);
     // Gives row i the order i, shown as i + 1, in every row.
     void numberRows();
+    // Puts a row back as it is stored, after the database refused a change made in the list: its switch and
+    // text. Not a user's change, so no checkToggled.
+    void restore(int row, bool on, const QString& text);
+    // Puts the rows back in their stored order, after the database refused a new order.
+    void restoreStoredOrder();
     const Reminder& at(int row) const { return m_rows[static_cast<size_t>(row)]; }
     const std::vector<Reminder>& reminders() const { return m_rows; }
 

@@ -130,6 +130,7 @@ void TestRefusals::lockHeldByAnotherProgram_data() {
     QTest::addColumn<QString>("message");
     const QString failed = QStringLiteral("Couldn't save your change. Error: database is locked (") + kLocked;
     QTest::newRow("switch") << "switch" << failed;
+    QTest::newRow("text") << "text" << failed;
     QTest::newRow("move") << "move" << failed;
     QTest::newRow("delete") << "delete" << failed;
     QTest::newRow("add") << "add"
@@ -142,14 +143,15 @@ void TestRefusals::lockHeldByAnotherProgram() {
     Connection::setBusyTimeoutMs(100);
     OpenMain main;
     main.waitForRenumbering();
+    const QStringList stored = main.rows();
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
 
     main.change(action);
     QVERIFY2(MessageBox::shown().last().startsWith(message), qPrintable(MessageBox::shown().join('\n')));
-    // While the file cannot be read, the list keeps its rows.
+    // While the file cannot be read, the list shows what is stored, as it knew it.
     QTest::qWait(0);
-    QCOMPARE(main.NagModel->rowCount(), 4);
+    QCOMPARE(main.rows(), stored);
 
     QVERIFY(other.exec("COMMIT"));
     // As soon as it can be read, the list shows what is stored.
