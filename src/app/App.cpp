@@ -98,7 +98,7 @@ bool App::OpenDB() {
     try {
         // Beside the program, unless the program sits where no file can be made (an installed copy): then in
         // the user's data folder.
-        const QFileInfo programFolder(code::AppDataFolder);
+        const QFileInfo programFolder(ProgramFolder::path());
         const QString dataFolder = programFolder.isDir() ? DatabaseLocation::folder(programFolder.absoluteFilePath(),
                                                                                     ProgramFolder::userDataPath())
                                                          : QString();

@@ -27,24 +27,16 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::openEditor;
 using testsupport::OpenMain;
 using testsupport::Peek;
+using testsupport::storeReminders;
 using testsupport::TestFolder;
 
 namespace {
 
 const QDateTime kPressed(QDate(2026, 3, 2), QTime(9, 30, 0));
 const QString kOrder = QStringLiteral("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder");
-
-// Category 1 holds one reminder per text, with IDs 11, 12, ... and TheOrder 0, 1, ...
-void storeReminders(const QString& file, const QStringList& texts) {
-    Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
-    for (int i = 0; i < texts.size(); ++i)
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                          "VALUES (?, ?, 'on', 0, 1, ?)",
-                          {11 + i, texts.at(i), i}));
-}
 
 QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
 #include <memory>
@@ -17,27 +18,15 @@
 #include <QTableView>
 #include <QTimer>
 
+using testsupport::openEditor;
 using testsupport::OpenMain;
 using testsupport::Peek;
+using testsupport::storeReminders;
 using testsupport::TestFolder;
 
 namespace {
 
 const QString kPlaceholder = QStringLiteral("Click here and type your reminder.");
-
-// Category 1 holds one reminder per text, with IDs 11, 12, ... and TheOrder 0, 1, ...
-void storeReminders(const QString& file, const QStringList& texts) {
-    Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
-    for (int i = 0; i < texts.size(); ++i)
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                          "VALUES (?, ?, 'on', 0, 1, ?)",
-                          {11 + i, texts.at(i), i}));
-}
-
-QLineEdit* openEditor() {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
-}
 
 // The row the open editor is on, or -1.
 int editorRow(const OpenMain& main) {

@@ -39,23 +39,6 @@ namespace {
 
 const QString kLocked = QStringLiteral("another program is using the database file");
 
-// Category 1 holds "alpha" (11), "beta" (12), "gamma" (13), "delta" (14), numbered 0 to 3.
-void storeReminders(const QString& file) {
-    Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
-    QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES "
-                      "(11, 'alpha', 'on', 0, 1, 0), (12, 'beta', 'on', 0, 1, 1), (13, 'gamma', 'on', 0, 1, 2), "
-                      "(14, 'delta', 'on', 0, 1, 3)"));
-}
-
-QLineEdit* openEditor() {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
-}
-
-QByteArray fileContent(const QString& file) {
-    return readFile(file);
-}
-
 } // namespace
 
 class TestRefusals : public QObject {
@@ -88,7 +71,7 @@ void TestRefusals::init() {
     resetSeams();
     m_folder = std::make_unique<TestFolder>();
     m_folder->createDatabase();
-    storeReminders(m_folder->dbFile());
+    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
     m_peek = std::make_unique<Peek>(m_folder->dbFile());
     m_speaker = std::make_unique<FakeSpeaker>();
 }
@@ -231,7 +214,7 @@ void TestRefusals::readOnlyDatabase() {
     const QString file = mount.filePath("Kestrelvane.sqlite");
     QVERIFY(QFile::copy(m_folder->dbFile(), file));
     QVERIFY(mount.setReadOnly(true));
-    const QByteArray before = fileContent(file);
+    const QByteArray before = readFile(file);
     ProgramFolder::set(mount.path());
 
     App::instance()->Event_Open();
@@ -255,7 +238,7 @@ void TestRefusals::readOnlyDatabase() {
              QStringList{"Couldn't save your change. Error: attempt to write a readonly database"});
     QTRY_COMPARE(main.rows().first(), "on|1|alpha|11");
     main.close();
-    QCOMPARE(fileContent(file), before);
+    QCOMPARE(readFile(file), before);
 }
 
 void TestRefusals::exportOntoAFullDisk_data() {
@@ -287,7 +270,7 @@ void TestRefusals::exportOntoAFullDisk() {
     QVERIFY2(MessageBox::shown().first().startsWith("Couldn't export reminders. Error: " + target + ": "),
              qPrintable(MessageBox::shown().first()));
     QVERIFY2(MessageBox::shown().first().endsWith("No space left on device"), qPrintable(MessageBox::shown().first()));
-    QCOMPARE(fileContent(target), QByteArray("the earlier export\n"));
+    QCOMPARE(readFile(target), QByteArray("the earlier export\n"));
 }
 
 void TestRefusals::windowGoesWithAnEditorOpen() {

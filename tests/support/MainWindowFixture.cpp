@@ -3,6 +3,7 @@
 #include "main_window/Main.h"
 #include "main_window/ReminderModel.h"
 #include "platform/MessageBox.h"
+#include "TestHelpers.h"
 #include "widgets/WindowRegistry.h"
 
 #include <QAbstractItemModelTester>
@@ -102,7 +103,7 @@ void OpenMain::change(const QString& what) {
         QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::OnColumn));
     } else if (what == QLatin1String("text")) {
         QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::TextColumn));
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QLineEdit* editor = openEditor();
         if (!editor)
             qFatal("no cell editor opened");
         QTest::keyClicks(editor, "changed");

@@ -33,6 +33,15 @@ void TestFolder::createDatabase() {
         QFAIL(qPrintable(QStringLiteral("could not create the test database: ") + error));
 }
 
+void testsupport::storeReminders(const QString& file, const QStringList& texts) {
+    Peek peek(file);
+    QVERIFY(peek.exec("DELETE FROM Nag"));
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                          "VALUES (?, ?, 'on', 0, 1, ?)",
+                          {11 + i, texts.at(i), i}));
+}
+
 Peek::Peek(const QString& file) : m_connection(file) {}
 
 QList<QVariantList> Peek::rows(const QString& sql, const QVariantList& values) {

@@ -3,6 +3,7 @@
 #include "store/Connection.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -24,6 +25,10 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Replaces the reminders of the file with one per text in category 1, with IDs 11, 12, ..., switched on and
+// numbered 0, 1, ...
+void storeReminders(const QString& file, const QStringList& texts);
 
 // The database as another program sees it: a connection of its own.
 class Peek {

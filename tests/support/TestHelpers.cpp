@@ -60,6 +60,10 @@ void testsupport::closeAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QLineEdit* testsupport::openEditor() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
 QLineEdit* testsupport::nameField(QWidget* dialog) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("tfName"));
 }

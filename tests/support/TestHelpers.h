@@ -26,6 +26,8 @@ QString fileEnabling();
 QWidget* inFront(QWidget* window);
 // Closes every window, as quitting does, and lets them go.
 void closeAll();
+// The cell editor (or any text field) that has the keyboard focus, or null.
+QLineEdit* openEditor();
 // A category window's name field and Save button.
 QLineEdit* nameField(QWidget* dialog);
 QPushButton* saveButton(QWidget* dialog);
