@@ -1,8 +1,8 @@
 // Where the database lives: beside the program wherever that folder holds the file or can make it, otherwise in
 // the user's data folder, for every mix of a file beside the program, a file in the per-user folder and a program
 // folder that can or cannot be written.
-#include "store/DatabaseLocation.h"
 #include "store/DatabaseFile.h"
+#include "store/DatabaseLocation.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
