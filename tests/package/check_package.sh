@@ -35,7 +35,8 @@ arch=$(dpkg --print-architecture)
 deb=$out/kestrelvane_${version}-1_${arch}.deb
 if [[ ! -f $deb ]]; then
     echo "$cpack_log"
-    echo "FAIL: no $(basename "$deb") in:" $(cd "$out" && ls)
+    echo "FAIL: no $(basename "$deb") in $out, which holds:"
+    ls "$out"
     exit 1
 fi
 
