@@ -56,6 +56,8 @@ public:
 
     // Test seam: pretend the desktop has (or has not) a system tray.
     void setTrayAvailable(bool available);
+    // The tray icon's menu; null without a tray.
+    QMenu* trayMenu() const { return m_trayMenu.get(); }
 
 private:
     // Wires each window to the others when it is created, whoever opens it.
@@ -65,6 +67,8 @@ private:
     void Quit();
     void quitProgram();
     void enableMenuItems();
+    // The pause items, in the File menu and the tray's, work only while a cycle runs.
+    void enablePauseItems();
 
     bool m_quitRequested = false;
     // Why the existing database file cannot be used, for the user.
