@@ -3,22 +3,14 @@
 // on the session bus of DBUS_SESSION_BUS_ADDRESS it is the freedesktop screen saver and the notification
 // server. The lines "lock", "unlock", "inhibit" (do-not-disturb), "allow", "leave" and "appear" on its
 // standard input change what they tell; each change is printed with the time it was made.
+#include "StandInConsole.h"
 #include "StandInDesktop.h"
 
 #include <cstdio>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QSocketNotifier>
-#include <unistd.h>
 
+using testsupport::say;
 using testsupport::StandInDesktop;
-
-namespace {
-void say(const QString& line) {
-    std::printf("%s %s\n", qPrintable(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)), qPrintable(line));
-    std::fflush(stdout);
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -33,30 +25,20 @@ int main(int argc, char** argv) {
         say(desktop.appear(service) ? QStringLiteral("on the bus: %1").arg(service)
                                     : QStringLiteral("taken: %1").arg(service));
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char buffer[256];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            input.setEnabled(false); // no more input; keep serving
+    testsupport::readCommands(&app, [&](const QByteArray& command) {
+        if (command == "lock" || command == "unlock")
+            desktop.setLocked(command == "lock");
+        else if (command == "inhibit" || command == "allow")
+            desktop.setInhibited(command == "inhibit");
+        else if (command == "leave")
+            for (const QString& service : services)
+                desktop.leave(service);
+        else if (command == "appear")
+            for (const QString& service : services)
+                desktop.appear(service);
+        else
             return;
-        }
-        for (const QByteArray& raw : QByteArray(buffer, n).split('\n')) {
-            const QByteArray line = raw.trimmed();
-            if (line == "lock" || line == "unlock")
-                desktop.setLocked(line == "lock");
-            else if (line == "inhibit" || line == "allow")
-                desktop.setInhibited(line == "inhibit");
-            else if (line == "leave")
-                for (const QString& service : services)
-                    desktop.leave(service);
-            else if (line == "appear")
-                for (const QString& service : services)
-                    desktop.appear(service);
-            else
-                continue;
-            say(QString::fromLatin1(line));
-        }
+        say(QString::fromLatin1(command));
     });
     return app.exec();
 }
