@@ -111,7 +111,7 @@ void TestQuiet::init() {
 }
 
 void TestQuiet::cleanup() {
-    quiet::set(nullptr);
+    quiet::set(nullptr); // the stand-in desktop's watcher is gone
     Clock::reset();
 }
 
