@@ -11,6 +11,9 @@ packages=(
     # speech: Qt TextToSpeech over speech-dispatcher with espeak-ng; Debian's Qt6TextToSpeech CMake config
     # asks for qt6-declarative-dev
     qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-declarative-dev
+    # desktop quiet (screen saver, do-not-disturb) over the session bus: Qt D-Bus is in qt6-base-dev; the
+    # tests start a private bus of their own
+    dbus-daemon
     # benchmarks
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata

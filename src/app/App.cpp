@@ -184,6 +184,14 @@ void App::enableMenuItems() {
         main->Event_EnableMenuItems();
     else
         m_menuBar1->mImport->setEnabled(false); // no category to import into
+    enablePauseItems();
+}
+
+void App::enablePauseItems() {
+    const Main* main = windowOf<Main>();
+    const bool running = main && main->isCycleRunning();
+    m_menuBar1->mPause15Minutes->setEnabled(running);
+    m_menuBar1->mPause1Hour->setEnabled(running);
 }
 
 void App::showStatus(const QString& text) {
@@ -213,8 +221,14 @@ void App::setTrayAvailable(bool available) {
     m_trayMenu->addAction(m_menuBar1->mAbout);
     m_trayMenu->addAction(m_menuBar1->mPrefs);
     m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_menuBar1->mPause15Minutes);
+    m_trayMenu->addAction(m_menuBar1->mPause1Hour);
+    m_trayMenu->addSeparator();
     m_trayMenu->addAction(m_menuBar1->FileQuit);
-    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] { enableAll(m_trayMenu.get()); });
+    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] {
+        enableAll(m_trayMenu.get());
+        enablePauseItems();
+    });
     m_tray = new QSystemTrayIcon(appIcon());
     m_tray->setToolTip(QStringLiteral("Kestrelvane"));
     m_tray->setContextMenu(m_trayMenu.get());

@@ -59,6 +59,8 @@ public:
 
     // Test seam: pretend the desktop has (or has not) a system tray.
     void setTrayAvailable(bool available);
+    // The tray icon's menu; null without a tray.
+    QMenu* trayMenu() const { return m_trayMenu.get(); }
 
 private:
     // Wires each window to the others when it is created, whoever opens it.
@@ -68,6 +70,8 @@ private:
     void Quit();
     void quitProgram();
     void enableMenuItems();
+    // The pause items, in the File menu and the tray's, work only while a cycle runs.
+    void enablePauseItems();
 
     code::RunContext m_context;
     bool m_quitRequested = false;

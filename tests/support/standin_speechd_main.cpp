@@ -5,21 +5,14 @@
 // it go away and come back, as a speech service that ends and is started again. While it is away, the program's
 // libspeechd tries to start the real daemon in its place unless that is forbidden (DisableAutoSpawn in
 // $XDG_CONFIG_HOME/speech-dispatcher/speechd.conf of the program).
+#include "StandInConsole.h"
 #include "StandInSpeechd.h"
 
 #include <cstdio>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
-#include <QSocketNotifier>
-#include <unistd.h>
 
-namespace {
-void say(const QString& line) {
-    std::printf("%s %s\n", qPrintable(QDateTime::currentDateTime().toString(Qt::ISODateWithMs)), qPrintable(line));
-    std::fflush(stdout);
-}
-} // namespace
+using testsupport::say;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -37,22 +30,12 @@ int main(int argc, char** argv) {
     QObject::connect(&daemon, &StandInSpeechd::textCutOff,
                      [](const QString& text) { say(QStringLiteral("CUT OFF: %1").arg(text)); });
 
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&daemon, &input] {
-        char buffer[256];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            input.setEnabled(false); // no more input; keep serving
-            return;
-        }
-        const QList<QByteArray> lines = QByteArray(buffer, n).split('\n');
-        for (const QByteArray& line : lines) {
-            if (line.trimmed() == "stop") {
-                daemon.stop();
-                say(QStringLiteral("stopped"));
-            } else if (line.trimmed() == "start") {
-                say(daemon.start() ? QStringLiteral("started") : QStringLiteral("cannot listen again"));
-            }
+    testsupport::readCommands(&app, [&daemon](const QByteArray& command) {
+        if (command == "stop") {
+            daemon.stop();
+            say(QStringLiteral("stopped"));
+        } else if (command == "start") {
+            say(daemon.start() ? QStringLiteral("started") : QStringLiteral("cannot listen again"));
         }
     });
     return app.exec();
