@@ -1,0 +1,276 @@
+#include "SpeechdEngine.h"
+
+#include "VoiceChoice.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <libspeechd.h>
+#include <optional>
+#include <poll.h>
+#include <pthread.h>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+// libspeechd writes to its socket with a plain write(): a service that ends while a text is handed over would end
+// this program with it through SIGPIPE. Ignored, the write fails and the text is reported as not taken.
+void ignoreBrokenPipes() {
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        signal(SIGPIPE, SIG_IGN);
+}
+
+// How often a connection is checked for a service that went away: libspeechd itself never says so, and a text
+// being spoken would otherwise wait for an end that never comes.
+constexpr int watchIntervalMs = 250;
+} // namespace
+
+// Lives on the speech thread and owns the connection there.
+class SpeechdWorker : public QObject {
+    Q_OBJECT
+
+public:
+    SpeechdWorker();
+    ~SpeechdWorker() override;
+    Q_DISABLE_COPY_MOVE(SpeechdWorker)
+
+    void prepare() { open(); }
+    void say(const QString& text, quint64 ticket);
+    void stop();
+    void onEvent(int message, SPDNotificationType type);
+
+signals:
+    void began(quint64 ticket);
+    void finished(quint64 ticket);
+    void failed(const QString& cause, quint64 ticket);
+
+private:
+    bool open();
+    void chooseVoice();
+    void close();
+    bool sayOn(const QString& text);
+    void watch();
+
+    SPDConnection* m_connection = nullptr;
+    int m_watched = -1; // a duplicate of the connection's socket, which libspeechd may close under us
+    QTimer* m_watch;
+    // The voice, chosen once from the service's list and kept for the connections after; empty: the service's
+    // default. Unset until a list was read.
+    std::optional<std::optional<speech::OfferedVoice>> m_voice;
+    int m_message = -1; // the service's ID of the program's text being spoken
+    quint64 m_ticket = 0;
+    QString m_cause; // why the last text could not be spoken
+};
+
+namespace {
+// libspeechd's callbacks carry no context: every worker hears every event and keeps those of its own texts.
+QMutex workersMutex;
+QList<SpeechdWorker*> workers;
+
+void onSpeechEvent(size_t message, size_t /*client*/, SPDNotificationType type) {
+    // Runs on libspeechd's reading thread, which spd_close cancels: never while the list's lock is held.
+    int cancelState = 0;
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &cancelState);
+    {
+        const QMutexLocker lock(&workersMutex);
+        for (SpeechdWorker* worker : std::as_const(workers))
+            QMetaObject::invokeMethod(
+                worker, [worker, message, type] { worker->onEvent(static_cast<int>(message), type); },
+                Qt::QueuedConnection);
+    }
+    pthread_setcancelstate(cancelState, nullptr);
+}
+} // namespace
+
+SpeechdWorker::SpeechdWorker() : m_watch(new QTimer(this)) {
+    m_watch->setInterval(watchIntervalMs);
+    connect(m_watch, &QTimer::timeout, this, &SpeechdWorker::watch);
+    const QMutexLocker lock(&workersMutex);
+    workers.append(this);
+}
+
+SpeechdWorker::~SpeechdWorker() {
+    {
+        const QMutexLocker lock(&workersMutex);
+        workers.removeAll(this);
+    }
+    // Nothing is cancelled on the way out, not even the program's own text (the main window stops that when its
+    // cycle stops): a cancel here could only wait for a service that may hang, and would never be another's.
+    close();
+}
+
+bool SpeechdWorker::open() {
+    if (m_connection)
+        return true;
+    char* error = nullptr;
+    m_connection = spd_open2("Kestrelvane", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+    if (!m_connection) {
+        m_cause = QStringLiteral("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
+        std::free(error);
+        return false;
+    }
+    m_connection->callback_begin = onSpeechEvent;
+    m_connection->callback_end = onSpeechEvent;
+    m_connection->callback_cancel = onSpeechEvent;
+    m_watched = fcntl(m_connection->socket, F_DUPFD_CLOEXEC, 0);
+    if (spd_set_notification_on(m_connection, static_cast<SPDNotification>(SPD_BEGIN | SPD_END | SPD_CANCEL)) != 0) {
+        m_cause = QStringLiteral("the speech service does not answer");
+        close();
+        return false;
+    }
+    chooseVoice();
+    m_watch->start();
+    return true;
+}
+
+void SpeechdWorker::chooseVoice() {
+    if (!m_voice) {
+        // The voices of the service's default output module; rate, pitch and volume stay the service's.
+        SPDVoice** listed = spd_list_synthesis_voices(m_connection);
+        if (!listed)
+            return; // the service's default this time; the list is asked for again with the next connection
+        QList<speech::OfferedVoice> offered;
+        for (SPDVoice** v = listed; *v; ++v)
+            offered.append(
+                {QString::fromUtf8((*v)->name), QString::fromUtf8((*v)->language), QString::fromUtf8((*v)->variant)});
+        free_spd_voices(listed);
+        m_voice = speech::chooseVoice(offered, QLocale());
+    }
+    if (const std::optional<speech::OfferedVoice>& voice = *m_voice) {
+        // The language too, so that the service reads numbers and signs as the voice's language has them.
+        spd_set_language(m_connection, voice->language.toUtf8().constData());
+        spd_set_synthesis_voice(m_connection, voice->name.toUtf8().constData());
+    }
+}
+
+void SpeechdWorker::close() {
+    m_watch->stop();
+    if (m_watched >= 0)
+        ::close(m_watched);
+    m_watched = -1;
+    if (m_connection)
+        spd_close(m_connection);
+    m_connection = nullptr;
+    m_message = -1;
+}
+
+void SpeechdWorker::say(const QString& text, quint64 ticket) {
+    m_ticket = ticket;
+    m_message = -1;
+    // The service ignores a text with nothing to say and would never report its end.
+    if (text.trimmed().isEmpty()) {
+        emit finished(ticket);
+        return;
+    }
+    if (m_connection && sayOn(text))
+        return;
+    // The service may be back already, or be started by the new connection, so the same text gets a fresh try.
+    close();
+    if (open() && sayOn(text))
+        return;
+    close();
+    emit failed(m_cause, ticket);
+}
+
+bool SpeechdWorker::sayOn(const QString& text) {
+    const int message = spd_say(m_connection, SPD_MESSAGE, text.toUtf8().constData());
+    if (message < 0) {
+        m_cause = QStringLiteral("the speech service did not take the text");
+        return false;
+    }
+    m_message = message;
+    return true;
+}
+
+void SpeechdWorker::stop() {
+    m_ticket = 0;
+    // CANCEL SELF: the program's own messages only, never another client's.
+    if (m_connection && m_message >= 0)
+        spd_cancel(m_connection);
+    m_message = -1;
+}
+
+void SpeechdWorker::onEvent(int message, SPDNotificationType type) {
+    if (m_message < 0 || message != m_message)
+        return;
+    switch (type) {
+    case SPD_EVENT_BEGIN:
+        emit began(m_ticket);
+        break;
+    case SPD_EVENT_END:
+    case SPD_EVENT_CANCEL:
+        m_message = -1;
+        emit finished(m_ticket);
+        break;
+    default:
+        break;
+    }
+}
+
+void SpeechdWorker::watch() {
+    pollfd watched{m_watched, POLLRDHUP, 0};
+    if (m_watched < 0 || poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLHUP | POLLRDHUP | POLLERR)))
+        return;
+    const bool speaking = m_message >= 0;
+    m_cause = QStringLiteral("the connection to the speech service was lost");
+    close();
+    // Lost between two texts, nothing is said: the next text connects afresh.
+    if (speaking)
+        emit failed(m_cause, m_ticket);
+}
+
+SpeechdEngine::SpeechdEngine(QObject* parent)
+    : SpeechEngine(parent), m_thread(new QThread), m_worker(new SpeechdWorker) {
+    ignoreBrokenPipes();
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker->moveToThread(m_thread);
+    connect(m_worker, &SpeechdWorker::began, this, [this](quint64 ticket) {
+        if (ticket == m_current)
+            emit began();
+    });
+    connect(m_worker, &SpeechdWorker::finished, this, [this](quint64 ticket) {
+        if (ticket == m_current)
+            emit finished();
+    });
+    connect(m_worker, &SpeechdWorker::failed, this, [this](const QString& cause, quint64 ticket) {
+        if (ticket == m_current)
+            emit failed(cause);
+    });
+    m_thread->start();
+}
+
+SpeechdEngine::~SpeechdEngine() {
+    SpeechdWorker* worker = m_worker;
+    QThread* thread = m_thread;
+    QMetaObject::invokeMethod(worker, [worker, thread] {
+        delete worker;
+        thread->quit();
+    });
+    // A speech service that hangs keeps its thread; the process is ending anyway, so let it go.
+    if (thread->wait(2000))
+        delete thread;
+}
+
+void SpeechdEngine::say(const QString& text) {
+    const quint64 ticket = ++m_lastTicket;
+    m_current = ticket;
+    SpeechdWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, text, ticket] { worker->say(text, ticket); });
+}
+
+void SpeechdEngine::stop() {
+    m_current = 0;
+    SpeechdWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->stop(); });
+}
+
+void SpeechdEngine::prepare() {
+    SpeechdWorker* worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { worker->prepare(); });
+}
+
+#include "SpeechdEngine.moc"
