@@ -27,6 +27,26 @@ void ignoreBrokenPipes() {
 // How often a connection is checked for a service that went away: libspeechd itself never says so, and a text
 // being spoken would otherwise wait for an end that never comes.
 constexpr int watchIntervalMs = 250;
+// The service's voices, read from its reply here: libspeechd's own list call looks for each line from the start of
+// the reply again, which takes seconds for the thirteen thousand voices of espeak-ng with its variations.
+std::optional<QList<speech::OfferedVoice>> listVoices(SPDConnection* connection) {
+    char* reply = nullptr;
+    const bool ok = spd_execute_command_with_reply(connection, "LIST SYNTHESIS_VOICES", &reply) == 0 && reply;
+    const QByteArray text(reply);
+    std::free(reply);
+    if (!ok)
+        return std::nullopt;
+    // "249-name<TAB>language<TAB>variant" a voice, then "249 OK VOICE LIST SENT".
+    QList<speech::OfferedVoice> voices;
+    for (const QByteArray& line : text.split('\n')) {
+        if (line.size() < 5 || line.at(3) != '-')
+            continue;
+        const QList<QByteArray> fields = line.mid(4).trimmed().split('\t');
+        voices.append({QString::fromUtf8(fields.value(0)), QString::fromUtf8(fields.value(1)),
+                       QString::fromUtf8(fields.value(2))});
+    }
+    return voices;
+}
 } // namespace
 
 // Lives on the speech thread and owns the connection there.
@@ -130,15 +150,10 @@ bool SpeechdWorker::open() {
 void SpeechdWorker::chooseVoice() {
     if (!m_voice) {
         // The voices of the service's default output module; rate, pitch and volume stay the service's.
-        SPDVoice** listed = spd_list_synthesis_voices(m_connection);
-        if (!listed)
+        const std::optional<QList<speech::OfferedVoice>> offered = listVoices(m_connection);
+        if (!offered)
             return; // the service's default this time; the list is asked for again with the next connection
-        QList<speech::OfferedVoice> offered;
-        for (SPDVoice** v = listed; *v; ++v)
-            offered.append(
-                {QString::fromUtf8((*v)->name), QString::fromUtf8((*v)->language), QString::fromUtf8((*v)->variant)});
-        free_spd_voices(listed);
-        m_voice = speech::chooseVoice(offered, QLocale());
+        m_voice = speech::chooseVoice(*offered, QLocale());
     }
     if (const std::optional<speech::OfferedVoice>& voice = *m_voice) {
         // The language too, so that the service reads numbers and signs as the voice's language has them.

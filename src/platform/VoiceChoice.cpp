@@ -11,7 +11,8 @@ struct Tag {
 };
 
 Tag parse(const QString& tag) {
-    const QStringList parts = tag.split(QRegularExpression(QStringLiteral("[-_]")));
+    static const QRegularExpression separator(QStringLiteral("[-_]"));
+    const QStringList parts = tag.split(separator);
     Tag parsed;
     parsed.language = QLocale::codeToLanguage(parts.value(0).toLower());
     // The territory is the first subtag after the language of two letters or three digits (a script has four).
