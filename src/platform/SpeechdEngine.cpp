@@ -2,14 +2,19 @@
 
 #include "VoiceChoice.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
 #include <libspeechd.h>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QMutex>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <signal.h>
@@ -47,6 +52,23 @@ std::optional<QList<speech::OfferedVoice>> listVoices(SPDConnection* connection)
     }
     return voices;
 }
+// Starts the speech service where its socket is missing, as libspeechd would (it asks the service to start
+// itself, and a service configured not to be started so refuses): libspeechd leaks what it made for a connection
+// it could not make, once for every text while the service is away. False when the service is still missing.
+bool startService(const SPDConnectionAddress& address) {
+    if (address.method != SPD_METHOD_UNIX_SOCKET || !address.unix_socket_name)
+        return true; // libspeechd tries, and starts a local service itself
+    const QString socket = QFile::decodeName(address.unix_socket_name);
+    if (QFileInfo(socket).exists())
+        return true;
+    QProcess service;
+    service.start(QStringLiteral("speech-dispatcher"),
+                  {QStringLiteral("--spawn"), QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
+                   QStringLiteral("--socket-path"), socket});
+    // The service forks and its first process ends once the socket listens.
+    service.waitForFinished(10'000);
+    return QFileInfo(socket).exists();
+}
 } // namespace
 
 // Lives on the speech thread and owns the connection there.
@@ -59,6 +81,9 @@ public:
     Q_DISABLE_COPY_MOVE(SpeechdWorker)
 
     void prepare() { open(); }
+    // The ticket of the latest text not stopped, set by the engine as it hands a text over or stops: a text still
+    // waiting for this thread when Stop comes is dropped rather than spoken and cancelled.
+    std::atomic<quint64> current{0};
     void say(const QString& text, quint64 ticket);
     void stop();
     void onEvent(int message, SPDNotificationType type);
@@ -127,7 +152,14 @@ bool SpeechdWorker::open() {
     if (m_connection)
         return true;
     char* error = nullptr;
-    m_connection = spd_open2("Kestrelvane", "main", nullptr, SPD_MODE_THREADED, nullptr, 1, &error);
+    const std::unique_ptr<SPDConnectionAddress, void (*)(SPDConnectionAddress*)> address(
+        spd_get_default_address(&error), SPDConnectionAddress__free);
+    if (address && !startService(*address)) {
+        m_cause = QStringLiteral("the speech service is not running and can't be started");
+        return false;
+    }
+    if (address)
+        m_connection = spd_open2("Kestrelvane", "main", nullptr, SPD_MODE_THREADED, address.get(), 1, &error);
     if (!m_connection) {
         m_cause = QStringLiteral("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
         std::free(error);
@@ -174,6 +206,8 @@ void SpeechdWorker::close() {
 }
 
 void SpeechdWorker::say(const QString& text, quint64 ticket) {
+    if (ticket != current)
+        return;
     m_ticket = ticket;
     m_message = -1;
     // The service ignores a text with nothing to say and would never report its end.
@@ -244,15 +278,15 @@ SpeechdEngine::SpeechdEngine(QObject* parent)
     m_thread->setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(m_thread);
     connect(m_worker, &SpeechdWorker::began, this, [this](quint64 ticket) {
-        if (ticket == m_current)
+        if (ticket == m_worker->current)
             emit began();
     });
     connect(m_worker, &SpeechdWorker::finished, this, [this](quint64 ticket) {
-        if (ticket == m_current)
+        if (ticket == m_worker->current)
             emit finished();
     });
     connect(m_worker, &SpeechdWorker::failed, this, [this](const QString& cause, quint64 ticket) {
-        if (ticket == m_current)
+        if (ticket == m_worker->current)
             emit failed(cause);
     });
     m_thread->start();
@@ -272,13 +306,13 @@ SpeechdEngine::~SpeechdEngine() {
 
 void SpeechdEngine::say(const QString& text) {
     const quint64 ticket = ++m_lastTicket;
-    m_current = ticket;
+    m_worker->current = ticket;
     SpeechdWorker* worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, text, ticket] { worker->say(text, ticket); });
 }
 
 void SpeechdEngine::stop() {
-    m_current = 0;
+    m_worker->current = 0;
     SpeechdWorker* worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker] { worker->stop(); });
 }

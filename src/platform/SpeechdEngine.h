@@ -27,5 +27,4 @@ private:
     SpeechdWorker* m_worker;
     // Each text gets a ticket; only what the worker reports about the latest text, not stopped, is passed on.
     quint64 m_lastTicket = 0;
-    quint64 m_current = 0;
 };

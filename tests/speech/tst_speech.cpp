@@ -232,12 +232,18 @@ void TestSpeech::stopSilencesOnlyTheProgram() {
 }
 
 void TestSpeech::stopRightAfterHandingOver() {
-    // Stop pressed before the speech thread even handed the text over: it is not heard past Stop either.
+    // Stop pressed while the speech thread still connects and reads the voices (slowly here): the text handed over
+    // before is never spoken, not even for a moment.
+    m_daemon.voiceListDelayMs = 300;
+    const qsizetype before = m_daemon.commands.size();
     RealSpeaker speaker;
+    speaker.prepare();
     speaker.speak("Pressed and stopped.");
     speaker.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.cutOff.contains("Pressed and stopped."), 10'000);
-    QVERIFY(!m_daemon.isSpeaking());
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.commands.mid(before).contains("LIST SYNTHESIS_VOICES"), 10'000);
+    QTest::qWait(600);
+    QVERIFY(!m_daemon.texts.contains("Pressed and stopped."));
+    QVERIFY(m_daemon.cancels.isEmpty());
     speaker.speak("Next run.");
     QTRY_COMPARE(m_daemon.texts.last(), "Next run.");
     QTRY_VERIFY(speaker.isSpeaking());
