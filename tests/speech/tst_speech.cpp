@@ -138,16 +138,16 @@ void TestSpeech::init() {
 }
 
 void TestSpeech::cleanup() {
-    // Whatever a test did, the program never stopped another client's speech.
-    for (const StandInSpeechd::Cancel& cancel : std::as_const(m_daemon.cancels))
-        QVERIFY2(cancel.appliesTo == QList<int>{cancel.from}, qPrintable(cancel.command));
-    m_daemon.cancels.clear();
+    const QList<StandInSpeechd::Cancel> cancels = std::exchange(m_daemon.cancels, {});
     m_daemon.cutOff.clear();
     QLocale::setDefault(m_locale);
     m_daemon.voices = m_voices;
     m_daemon.voiceListDelayMs = 0;
     m_daemon.start();
     m_daemon.finishSpeaking();
+    // Whatever a test did, the program never stopped another client's speech.
+    for (const StandInSpeechd::Cancel& cancel : cancels)
+        QVERIFY2(cancel.appliesTo == QList<int>{cancel.from}, qPrintable(cancel.command));
 }
 
 void TestSpeech::nothingIsCutOff() {
