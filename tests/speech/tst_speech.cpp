@@ -298,6 +298,7 @@ void TestSpeech::choosesTheVoice_data() {
     QTest::newRow("another territory of it") << "en_GB" << espeak << "English (Great Britain)";
     QTest::newRow("territory without a voice: where it is mainly spoken") << "en_IN" << espeak << "English (America)";
     QTest::newRow("C takes English, not the first voice") << "C" << espeak << "English (America)";
+    QTest::newRow("so does POSIX") << "POSIX" << espeak << "English (America)";
     QTest::newRow("the language as such before its territories") << "de_AT" << espeak << "German";
     QTest::newRow("plain language tag fits its territory") << "pt_PT" << espeak << "Portuguese (Portugal)";
     QTest::newRow("tagged territory") << "pt_BR" << espeak << "Portuguese (Brazil)";
