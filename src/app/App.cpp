@@ -134,7 +134,10 @@ bool App::CreateDatabase() {
 }
 
 void App::wireWindows() {
-    whenCreated<Main>() = [this](Main* main) { connect(main, &Main::statusChanged, this, &App::showStatus); };
+    whenCreated<Main>() = [this](Main* main) {
+        connect(main, &Main::statusChanged, this, &App::showStatus);
+        speech::prepare();
+    };
     auto wireDialog = [this](CategoryDialog* dialog) {
         connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
     };
