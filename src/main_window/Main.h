@@ -6,7 +6,6 @@
 #include <optional>
 #include <QMainWindow>
 
-class AnchorLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +28,8 @@ public:
     ~Main() override;
     Q_DISABLE_COPY_MOVE(Main)
 
-    // The content area as designed; also the smallest the window gets.
+    // The content area as designed at the default font: the size of a window opened with no size stored. The
+    // smallest the window gets is what its controls need.
     static constexpr QSize kDesignSize{907, 400};
 
     void Event_Open();
@@ -150,6 +150,5 @@ private:
     bool DoneLoading = false;
     bool SaveCell = false;
 
-    AnchorLayout* m_layout;
     ReminderDelegate* m_delegate;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 // Each window class has at most one open instance. windowOf<T>() is the open one or null; showWindow<T>()
 // creates and opens one when none is open (its opening work runs then) and brings it to the front.
@@ -25,15 +28,37 @@ template <class T> T* windowOf() {
     return windowSlot<T>().data();
 }
 
-// prepare runs on a newly created window after its opening work and before it is first shown.
+// Opens a window over the one it was opened from: as a transient window of it, which the window system keeps
+// above it and (on Wayland, where a program cannot place its windows) places over it, and centred on it within
+// its screen's available area.
+inline void placeOver(QWidget* window, QWidget* opener) {
+    if (!opener || opener->window() == window)
+        return;
+    opener = opener->window();
+    if (window->layout())
+        window->layout()->activate();
+    window->winId(); // the native window that carries the transient parent; made before it is first mapped
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(opener->windowHandle());
+    const QRect area = opener->screen()->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    const QPoint centred = opener->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    window->move(std::clamp(centred.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+                 std::clamp(centred.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+}
+
+// prepare runs on a newly created window after its opening work and before it is first shown. A window
+// opened while another of the program's windows is active opens over that one.
 template <class T, class Prepare> T* showWindow(Prepare prepare) {
     QPointer<T>& slot = windowSlot<T>();
     if (!slot) {
+        QWidget* opener = QApplication::activeWindow();
         slot = new T();
         slot->setAttribute(Qt::WA_DeleteOnClose);
         if (const auto& hook = whenCreated<T>())
             hook(slot.data());
         slot->Event_Open();
+        placeOver(slot.data(), opener);
         prepare(slot.data());
     }
     slot->show();
@@ -48,6 +73,8 @@ template <class T> T* showWindow() {
 
 // Places a window in the middle of the main screen.
 inline void centerOnScreen(QWidget* window) {
+    if (window->layout())
+        window->layout()->activate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
 }

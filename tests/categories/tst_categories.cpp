@@ -117,9 +117,8 @@ void TestCategories::newCategoryWindowFlow() {
     OpenMain main;
     NewCategory* dialog = showWindow<NewCategory>();
     QCOMPARE(dialog->windowTitle(), "Make a New Category");
-    QCOMPARE(dialog->centralWidget()->size(), QSize(483, 84));
-    QCOMPARE(nameField(dialog)->geometry(), QRect(20, 14, 443, 22));
-    QCOMPARE(saveButton(dialog)->geometry(), QRect(201, 48, 80, 22));
+    QCOMPARE(dialog->centralWidget()->width(), 483);
+    QCOMPARE(nameField(dialog)->geometry().topLeft(), QPoint(20, 14));
     QVERIFY(!saveButton(dialog)->isEnabled());
 
     // Return before typing does nothing.
