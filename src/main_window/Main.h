@@ -31,6 +31,8 @@ public:
     // The content area as designed at the default font: the size of a window opened with no size stored. The
     // smallest the window gets is what its controls need.
     static constexpr QSize kDesignSize{907, 400};
+    // The program's own window opens where it was last closed, never over the window it was opened from.
+    static constexpr bool kOpensOverItsOpener = false;
 
     void Event_Open();
     void Event_Close();

@@ -47,8 +47,17 @@ inline void placeOver(QWidget* window, QWidget* opener) {
                  std::clamp(centred.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
+// Whether windows of class T open over the window they were opened from; a class says no with a static
+// kOpensOverItsOpener of false.
+template <class T> constexpr bool opensOverItsOpener() {
+    if constexpr (requires { T::kOpensOverItsOpener; })
+        return T::kOpensOverItsOpener;
+    else
+        return true;
+}
+
 // prepare runs on a newly created window after its opening work and before it is first shown. A window
-// opened while another of the program's windows is active opens over that one.
+// opened while another of the program's windows is active opens over that one, unless its class says no.
 template <class T, class Prepare> T* showWindow(Prepare prepare) {
     QPointer<T>& slot = windowSlot<T>();
     if (!slot) {
@@ -58,7 +67,8 @@ template <class T, class Prepare> T* showWindow(Prepare prepare) {
         if (const auto& hook = whenCreated<T>())
             hook(slot.data());
         slot->Event_Open();
-        placeOver(slot.data(), opener);
+        if constexpr (opensOverItsOpener<T>())
+            placeOver(slot.data(), opener);
         prepare(slot.data());
     }
     slot->show();

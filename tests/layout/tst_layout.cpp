@@ -127,6 +127,7 @@ private slots:
     void aboutTakesThePalettesColours();
     void windowsOpenOverTheirOpener_data();
     void windowsOpenOverTheirOpener();
+    void mainWindowOpensAtItsOwnPlace();
     void escapeLeavesACategoryWindow_data();
     void escapeLeavesACategoryWindow();
 
@@ -451,6 +452,26 @@ void TestLayout::windowsOpenOverTheirOpener() {
     QCOMPARE(opened->windowHandle()->transientParent(), main->windowHandle());
     const QPoint offset = opened->frameGeometry().center() - main->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestLayout::mainWindowOpensAtItsOwnPlace() {
+    // Saving a new category while the main window is closed opens it from the category window: at its stored
+    // place, not over the category window nor as a window of it.
+    QVERIFY(Peek(m_folder->dbFile())
+                .exec("UPDATE Settings SET MainTop = 100, MainLeft = 1000, MainHeight = 450, MainWidth = 700"));
+    start();
+    windowOf<Main>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!windowOf<Main>());
+    bar()->mNewCategory->trigger();
+    NewCategory* dialog = windowOf<NewCategory>();
+    inFront(dialog);
+    QTest::keyClicks(nameField(dialog), "New");
+    QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    Main* main = windowOf<Main>();
+    QVERIFY(main);
+    QCOMPARE(main->contentGeometry(), QRect(1000, 100, 700, 450));
+    QVERIFY(!main->windowHandle()->transientParent());
 }
 
 void TestLayout::escapeLeavesACategoryWindow_data() {
