@@ -110,7 +110,7 @@ bool App::OpenDB() {
         code::AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
         code::fGlobalDB = file;
-        if (QFileInfo::exists(file)) {
+        if (!store::needsCreating(file)) {
             m_openProblem = store::unusableReason(file);
             if (!m_openProblem.isEmpty())
                 return false;

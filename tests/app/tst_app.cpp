@@ -39,6 +39,7 @@ class TestApp : public QObject {
 private slots:
     void init();
     void cleanup();
+    void firstStartCreatesTheFileAndShowsTheWindow_data();
     void firstStartCreatesTheFileAndShowsTheWindow();
     void secondStartOnlyOpens();
     void unusableFileIsLeftAsItWas_data();
@@ -62,9 +63,20 @@ void TestApp::cleanup() {
     ProgramFolder::set(QString());
 }
 
+void TestApp::firstStartCreatesTheFileAndShowsTheWindow_data() {
+    QTest::addColumn<bool>("zeroBytes");
+    QTest::newRow("no file") << false;
+    // What a first start killed before SQLite wrote anything leaves: it holds nothing, so it counts as no file.
+    QTest::newRow("zero-byte file") << true;
+}
+
 void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
+    QFETCH(bool, zeroBytes);
     TestFolder folder;
-    QVERIFY(!QFile::exists(folder.dbFile()));
+    if (zeroBytes) {
+        QFile empty(folder.dbFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
 
     app()->Event_Open();
 
@@ -104,7 +116,6 @@ void TestApp::unusableFileIsLeftAsItWas_data() {
     QTest::addColumn<QString>("schema"); // statements that make an SQLite file of it instead
     QTest::addColumn<QString>("reason");
     const QString notSQLite = QStringLiteral("The file is not an SQLite database, or it is damaged.");
-    QTest::newRow("zero length") << QByteArray() << QString() << notSQLite;
     QTest::newRow("foreign bytes") << QByteArray("Plan your trade. Trade your plan.\n").repeated(200) << QString()
                                    << notSQLite;
     QTest::newRow("SQLite header only") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0') << QString()
