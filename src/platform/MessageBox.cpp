@@ -19,6 +19,7 @@ void MessageBox::information(QWidget* parent, const QString& text) {
     if (scripted)
         return;
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -37,6 +38,7 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
         return next.answer;
     }
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }
