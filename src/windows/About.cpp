@@ -23,6 +23,8 @@ QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int point
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The database's path is a folder name of anyone's choosing, never markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 } // namespace
