@@ -181,6 +181,11 @@ bool store::createDatabase(const QString& file, QString* error) {
         if (!created)
             reason = connection.errorText();
     }
+    // Its content on disk before its name is, so that a power cut never leaves the name on an empty file.
+    if (created && ::fsync(lock) != 0) {
+        reason = systemError("cannot write the new file to disk", errno);
+        created = false;
+    }
     created = created && putInPlace(made, file, &reason);
     if (lock >= 0) {
         if (!created)
