@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
-#include "store/code.h"
 #include "store/DatabaseFile.h"
 #include "store/DatabaseLocation.h"
 #include "widgets/WindowRegistry.h"
@@ -71,7 +70,7 @@ int App::run() {
 
 void App::Event_Open() {
     m_quitRequested = false;
-    code::AppDataFolder = ProgramFolder::path();
+    m_context.AppDataFolder = ProgramFolder::path();
 
     m_menuBar1->mAppData->setVisible(false);
     m_menuBar1->mProgramFolder->setVisible(false);
@@ -81,7 +80,7 @@ void App::Event_Open() {
 
     if (OpenDB()) {
         setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
-        showWindow<Main>();
+        showWindow<Main>(m_context);
         return;
     }
     if (m_quitRequested)
@@ -107,17 +106,17 @@ bool App::OpenDB() {
             Quit();
             return false;
         }
-        code::AppDataFolder = dataFolder;
+        m_context.AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
-        code::fGlobalDB = file;
+        m_context.fGlobalDB = file;
         if (!store::needsCreating(file)) {
             m_openProblem = store::unusableReason(file);
             if (!m_openProblem.isEmpty())
                 return false;
-            code::FirstRun = false;
+            m_context.FirstRun = false;
             return true;
         }
-        code::FirstRun = true;
+        m_context.FirstRun = true;
         return CreateDatabase();
     } catch (const std::exception&) {
         MessageBox::information(nullptr, QStringLiteral("An error occurred in App.OpenDB"));
@@ -126,7 +125,7 @@ bool App::OpenDB() {
 }
 
 bool App::CreateDatabase() {
-    if (store::createDatabase(code::fGlobalDB, nullptr))
+    if (store::createDatabase(m_context.fGlobalDB, nullptr))
         return true;
     MessageBox::information(nullptr, QStringLiteral("Can't create database file. Make sure you have the program "
                                                     "installed in a folder where files can be created."));
@@ -140,20 +139,16 @@ void App::wireWindows() {
         connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
     };
     whenCreated<NewCategory>() = wireDialog;
-    whenCreated<About>() = [](About* about) { about->setDatabaseFile(code::fGlobalDB); };
+    whenCreated<About>() = [this](About* about) { about->setDatabaseFile(m_context.fGlobalDB); };
     whenCreated<EditCategory>() = wireDialog;
 }
 
 void App::categorySaved(qint64 categoryId, bool stopCycle) {
-    Main* main = showWindow<Main>();
-    if (stopCycle)
-        main->stopCycleIfRunning();
-    main->LoadCategories();
-    main->selectCategory(categoryId);
+    showWindow<Main>(m_context)->showSavedCategory(categoryId, stopCycle);
 }
 
 void App::_mAppData_Action() {
-    Desktop::openFolder(code::AppDataFolder);
+    Desktop::openFolder(m_context.AppDataFolder);
 }
 
 void App::_mProgramFolder_Action() {
@@ -165,7 +160,7 @@ void App::_mAbout_Action() {
 }
 
 void App::_mOpenMain_Action() {
-    showWindow<Main>();
+    showWindow<Main>(m_context);
 }
 
 void App::_mPrefs_Action() {
@@ -177,14 +172,13 @@ void App::_mHomePage_Action() {
 }
 
 void App::_mNewCategory_Action() {
-    showWindow<NewCategory>();
+    showWindow<NewCategory>(m_context.fGlobalDB);
 }
 
 void App::enableMenuItems() {
     // Every item is enabled when a menu opens, unless the window in front says otherwise.
     for (QMenu* menu : m_menuBar1->menus())
         enableAll(menu);
-    Event_EnableMenuItems();
     // The bar with these menus is the main window's.
     if (Main* main = windowOf<Main>())
         main->Event_EnableMenuItems();

@@ -86,9 +86,9 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
 
     QVERIFY(!app()->quitRequested());
     QVERIFY(MessageBox::shown().isEmpty());
-    QCOMPARE(code::AppDataFolder, folder.path());
-    QCOMPARE(code::fGlobalDB, folder.dbFile());
-    QVERIFY(code::FirstRun);
+    QCOMPARE(app()->context().AppDataFolder, folder.path());
+    QCOMPARE(app()->context().fGlobalDB, folder.dbFile());
+    QVERIFY(app()->context().FirstRun);
     QVERIFY(QFile::exists(folder.dbFile()));
     Main* main = windowOf<Main>();
     QVERIFY(main);
@@ -100,7 +100,7 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
 void TestApp::secondStartOnlyOpens() {
     TestFolder folder;
     QVERIFY(app()->OpenDB());
-    QVERIFY(code::FirstRun);
+    QVERIFY(app()->context().FirstRun);
     {
         Peek peek(folder.dbFile());
         QVERIFY(peek.exec("UPDATE Category SET Name = 'Mine'"));
@@ -108,7 +108,7 @@ void TestApp::secondStartOnlyOpens() {
 
     QVERIFY(app()->OpenDB());
 
-    QVERIFY(!code::FirstRun);
+    QVERIFY(!app()->context().FirstRun);
     Peek peek(folder.dbFile());
     QCOMPARE(peek.value("SELECT count(*) FROM Nag").toInt(), 3);
     QCOMPARE(peek.value("SELECT count(*) FROM Settings").toInt(), 1);
@@ -186,16 +186,16 @@ void TestApp::folderWhereNoFileCanBeMade() {
 
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(!app()->quitRequested());
-    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
-    QVERIFY(code::FirstRun);
+    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QVERIFY(app()->context().FirstRun);
     QVERIFY(windowOf<Main>());
     QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
     closeMain();
 
     // The next start finds it there.
     app()->Event_Open();
-    QVERIFY(!code::FirstRun);
-    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QVERIFY(!app()->context().FirstRun);
+    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
     QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -254,7 +254,7 @@ void TestApp::linkAtTheDatabasesPlace() {
 
     if (targetExists) {
         QVERIFY(MessageBox::shown().isEmpty());
-        QVERIFY(!code::FirstRun);
+        QVERIFY(!app()->context().FirstRun);
         QVERIFY(windowOf<Main>());
     } else {
         QCOMPARE(MessageBox::shown(), QStringList{kCantOpen + " It is a symbolic link to a file that does not exist."});

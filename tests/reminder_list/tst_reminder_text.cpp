@@ -1,7 +1,8 @@
 // The line rules of an imported file that the import's own tests do not reach: every kind of line ending and
 // the longest line taken.
-#include "main_window/ReminderText.h"
-#include "support/TestMain.h"
+#include "reminder_list/ReminderText.h"
+
+#include <QTest>
 
 class TestReminderText : public QObject {
     Q_OBJECT
@@ -41,5 +42,5 @@ void TestReminderText::lines() {
     QCOMPARE(read, error.isEmpty() ? std::optional<QStringList>(reminders) : std::nullopt);
 }
 
-KESTRELVANE_TEST_MAIN(TestReminderText)
+QTEST_GUILESS_MAIN(TestReminderText)
 #include "tst_reminder_text.moc"
