@@ -417,12 +417,12 @@ void TestReminderStore::vanishedTargetsStoreNothing() {
     ReminderStore store(m_folder->dbFile());
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec(removal));
-    const QString before = snapshot(other);
+    const QString before = other.snapshot();
 
     QVERIFY(!writeCases().value(name).write(store));
 
     QCOMPARE(store.errorText(), error);
-    QCOMPARE(snapshot(other), before);
+    QCOMPARE(other.snapshot(), before);
 }
 
 void TestReminderStore::refusedStatementsSayWhy_data() {
