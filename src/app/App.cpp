@@ -109,7 +109,7 @@ bool App::OpenDB() {
         m_context.AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
         m_context.fGlobalDB = file;
-        if (QFileInfo::exists(file)) {
+        if (!store::needsCreating(file)) {
             m_openProblem = store::unusableReason(file);
             if (!m_openProblem.isEmpty())
                 return false;

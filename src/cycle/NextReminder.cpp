@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <QRegularExpression>
 
 int cycle::goToNextReminder(int rowCount, int selected, const IsOn& isOn) {
     if (rowCount <= 0)
@@ -28,7 +30,15 @@ int cycle::tickTarget(int rowCount, int selected, const IsOn& isOn) {
 }
 
 int cycle::intervalSeconds(const QString& text) {
-    return text.trimmed().toInt();
+    const QString number = text.trimmed();
+    bool isInt = false;
+    const int seconds = number.toInt(&isInt);
+    if (isInt)
+        return seconds;
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!wholeNumber.match(number).hasMatch())
+        return 0;
+    return number.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 int cycle::guardedSeconds(int seconds) {

@@ -17,7 +17,9 @@ int goToNextReminder(int rowCount, int selected, const IsOn& isOn);
 // The row a firing of the cycle timer speaks: one row forward, wrapping to row 0, then as above.
 int tickTarget(int rowCount, int selected, const IsOn& isOn);
 
-// The interval field's text as seconds; an empty text, or one that is not a whole number, counts as 0.
+// The interval field's text as seconds; an empty text, or one that is not a whole number, counts as 0. A whole
+// number beyond what an int holds (a stored 2147483648) counts as the largest or smallest int, so that it is
+// refused as too large or too small rather than taken for 0.
 int intervalSeconds(const QString& text);
 
 // The interval the timers and the deadline use: never below one second, so that an interval of 0 cannot

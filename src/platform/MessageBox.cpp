@@ -26,6 +26,7 @@ void MessageBox::information(QWidget* parent, const QString& text) {
     if (scripted)
         return;
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, owner(parent));
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -44,6 +45,7 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
         return next.answer;
     }
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, owner(parent));
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }

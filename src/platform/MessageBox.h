@@ -7,7 +7,8 @@
 class QWidget;
 
 // Every message and Yes/No question of the program goes through here, so that tests can answer them
-// without a box appearing and can read what would have been shown.
+// without a box appearing and can read what would have been shown. Texts are shown as plain text: they carry
+// names, reminders and file names, which must never be taken for markup (a live link, an image).
 class MessageBox {
 public:
     enum Answer { Yes, No };

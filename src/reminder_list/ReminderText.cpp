@@ -2,18 +2,36 @@
 
 #include <QStringDecoder>
 
-std::optional<QStringList> remindersFromText(const QByteArray& bytes) {
-    if (bytes.contains('\0'))
+std::optional<QStringList> remindersFromText(const QByteArray& bytes, QString* error) {
+    auto refuse = [&](const QString& why) -> std::optional<QStringList> {
+        if (error)
+            *error = why;
         return std::nullopt;
+    };
+    if (bytes.contains('\0'))
+        return refuse(QStringLiteral("the file is not UTF-8 text"));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return std::nullopt;
+        return refuse(QStringLiteral("the file is not UTF-8 text"));
     QStringList reminders;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
+    const QStringView all(text);
+    qsizetype lineNumber = 0;
+    for (qsizetype begin = 0; begin < all.size();) {
+        qsizetype end = begin;
+        while (end < all.size() && all[end] != QLatin1Char('\n') && all[end] != QLatin1Char('\r'))
+            ++end;
+        ++lineNumber;
+        const QStringView line = all.sliced(begin, end - begin).trimmed();
+        if (line.size() > kReminderLineLimit)
+            return refuse(QStringLiteral("line %1 is longer than %2 characters, the most a reminder may have")
+                              .arg(lineNumber)
+                              .arg(kReminderLineLimit));
         if (!line.isEmpty())
             reminders.append(line.toString());
+        // CRLF is one line ending.
+        begin =
+            end + (end + 1 < all.size() && all[end] == QLatin1Char('\r') && all[end + 1] == QLatin1Char('\n') ? 2 : 1);
     }
     return reminders;
 }

@@ -1,7 +1,10 @@
 #include "Connection.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QUrl>
+#include <sys/stat.h>
 
 namespace {
 int connectionCount = 0;
@@ -30,15 +33,23 @@ void Connection::setBusyTimeoutMs(int ms) {
     busyTimeoutMs = ms;
 }
 
-Connection::Connection(const QString& file, Mode mode) : m_name(QStringLiteral("kv-%1").arg(++connectionCount)) {
+Connection::Connection(const QString& file, Mode mode)
+    : m_name(QStringLiteral("kv-%1").arg(++connectionCount)), m_file(file), m_busyTimeoutMs(busyTimeoutMs) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // A URI with mode=rw keeps SQLite from creating a missing file behind our back.
     const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                         (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
     db.setDatabaseName(uri);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open())
+    if (!db.open()) {
         m_lastError = describe(db.lastError());
+        return;
+    }
+    struct stat opened {};
+    if (::stat(QFile::encodeName(file).constData(), &opened) == 0) {
+        m_device = opened.st_dev;
+        m_inode = opened.st_ino;
+    }
 }
 
 Connection::~Connection() {
@@ -59,10 +70,8 @@ QSqlDatabase Connection::db() const {
 
 bool Connection::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(db());
-    if (!query.prepare(sql)) {
-        m_lastError = describe(query.lastError());
+    if (!prepare(query, sql))
         return false;
-    }
     for (const QVariant& value : values)
         query.addBindValue(value);
     return exec(query);
@@ -75,7 +84,45 @@ bool Connection::exec(QSqlQuery& query) {
     return false;
 }
 
+bool Connection::fail(const QString& text) {
+    m_lastError = text;
+    return false;
+}
+
+bool Connection::prepare(QSqlQuery& query, const QString& sql) {
+    if (query.prepare(sql))
+        return true;
+    m_lastError = describe(query.lastError());
+    return false;
+}
+
+bool Connection::isDetached() {
+    if (m_detached || m_inode == 0)
+        return m_detached;
+    struct stat now {};
+    m_detached =
+        ::stat(QFile::encodeName(m_file).constData(), &now) != 0 || now.st_dev != m_device || now.st_ino != m_inode;
+    return m_detached;
+}
+
+QString Connection::detachedText() const {
+    return QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
+                          "to use the file now at that place.")
+        .arg(QDir::toNativeSeparators(m_file));
+}
+
+bool Connection::withoutWaiting(const std::function<bool()>& body) {
+    // The timeout is the connection's own (sqlite3_busy_timeout), so no other connection is affected.
+    QSqlQuery pragma(db());
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const bool done = body();
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
+    return done;
+}
+
 bool Connection::transact(const std::function<bool()>& body) {
+    if (isDetached())
+        return fail(detachedText());
     QSqlDatabase d = db();
     if (!d.transaction()) {
         m_lastError = describe(d.lastError());

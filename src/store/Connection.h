@@ -29,14 +29,37 @@ public:
     // Runs an already prepared and bound query, recording a failure likewise.
     bool exec(QSqlQuery& query);
 
+    // Records a failure of the caller's own finding (a row that is gone) for errorText(); returns false.
+    bool fail(const QString& text);
+    // Prepares sql on query, recording a failure like exec().
+    bool prepare(QSqlQuery& query, const QString& sql);
+
     // Runs body in one transaction: commits when it returns true, rolls back otherwise. Returns whether
-    // the whole of it was stored.
+    // the whole of it was stored. Refused, with detachedText() as the error, once the file at the path is no
+    // longer the one this connection opened.
     bool transact(const std::function<bool()>& body);
+
+    // Runs body with a busy timeout of zero: a statement that meets another connection's lock fails at once
+    // instead of waiting, so that a call the program repeats anyway never holds up the user-interface thread.
+    bool withoutWaiting(const std::function<bool()>& body);
+
+    // True once the file at the path this connection was opened on has been deleted or replaced by another
+    // file (compared by device and inode): what is written after that would land in a file nobody sees again.
+    // It stays true for the life of the connection.
+    bool isDetached();
+    // What a refused write says then, with the file's path.
+    QString detachedText() const;
 
     // Test seam: how long connections opened from now on wait for another connection's lock.
     static void setBusyTimeoutMs(int ms);
 
 private:
     QString m_name;
+    QString m_file;
     QString m_lastError;
+    int m_busyTimeoutMs = 0;
+    // The opened file's identity, 0 and 0 when it could not be told.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    bool m_detached = false;
 };

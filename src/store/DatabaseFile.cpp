@@ -2,11 +2,18 @@
 
 #include "Connection.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,12 +66,92 @@ const struct {
     {"Nag", {"ID", "Reminder", "OnOff", "Interval", "CategoryID", "TheOrder"}},
 };
 
-void removeWithJournal(const QString& file) {
-    QFile::remove(file + QStringLiteral("-journal"));
-    QFile::remove(file);
+QString systemError(const char* what, int error) {
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A database being made holds a lock (flock, which SQLite's own POSIX locks do not touch) on its temporary file
+// until it is renamed into place. A temporary file whose lock can be taken was left by a creation that died,
+// and goes; one that is still locked is another copy's creation under way.
+void removeLeftovers(const QString& file) {
+    const QFileInfo info(file);
+    const QString prefix = info.fileName() + QString::fromLatin1(store::kTemporaryFileEnding);
+    const QStringList found =
+        info.dir().entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : found) {
+        const QByteArray path = QFile::encodeName(info.dir().filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ELOOP) // a link of that name is none of ours either
+                ::unlink(path.constData());
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+// A new temporary file, made by mkstemp (so never through a link) with the permissions SQLite gives a file it
+// creates, and locked; -1 with the reason in error when it cannot be made.
+int makeTemporaryFile(const QString& file, QByteArray* name, QString* error) {
+    *name = QFile::encodeName(file) + store::kTemporaryFileEnding + "XXXXXX";
+    const int fd = ::mkostemp(name->data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError("cannot make a file in the folder", errno);
+        return -1;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0644 & ~mask);
+    ::flock(fd, LOCK_EX);
+    return fd;
+}
+
+// Renames the made file to its place unless something is there already; a link there is not followed.
+bool putInPlace(const QByteArray& made, const QString& file, QString* error) {
+    const QByteArray target = QFile::encodeName(file);
+    struct stat there {};
+    // A zero-byte file holds nothing: it goes, the one case where something there is replaced.
+    if (::lstat(target.constData(), &there) == 0 && S_ISREG(there.st_mode) && there.st_size == 0)
+        ::unlink(target.constData());
+    int result = ::renameat2(AT_FDCWD, made.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A filesystem without RENAME_NOREPLACE: link() never replaces either.
+        result = ::link(made.constData(), target.constData());
+        if (result == 0)
+            ::unlink(made.constData());
+    }
+    if (result != 0) {
+        *error = errno == EEXIST ? QStringLiteral("another file of that name was made meanwhile")
+                                 : systemError("cannot rename the new file into place", errno);
+        return false;
+    }
+    // The rename itself is made durable with the folder.
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+// SQLite's primary result codes for a database that cannot be written: SQLITE_PERM, SQLITE_READONLY,
+// SQLITE_IOERR, SQLITE_CANTOPEN (its journal cannot be made).
+bool refusesWriting(const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 3 || code == 8 || code == 10 || code == 14;
 }
 
 } // namespace
+
+bool store::needsCreating(const QString& file) {
+    struct stat there {};
+    if (::lstat(QFile::encodeName(file).constData(), &there) != 0)
+        return errno == ENOENT;
+    return S_ISREG(there.st_mode) && there.st_size == 0;
+}
 
 bool store::isReadableDatabase(const QString& file) {
     // SQLite takes a zero-length file for an empty database; for us it is a file that lost its content.
@@ -80,15 +167,33 @@ bool store::isReadableDatabase(const QString& file) {
 }
 
 bool store::createDatabase(const QString& file, QString* error) {
-    bool created = false;
-    {
-        Connection connection(file, Connection::Mode::Create);
-        created = connection.isOpen() && connection.transact([&] { return seed(connection); });
-        if (!created && error)
-            *error = connection.errorText();
+    QString reason;
+    removeLeftovers(file);
+    QByteArray made;
+    const int lock = makeTemporaryFile(file, &made, &reason);
+    bool created = lock >= 0;
+    if (created) {
+        Connection connection(QFile::decodeName(made));
+        // The file becomes the database only by the rename: a rollback journal on disk would protect nothing,
+        // and might be made through a link planted under its name.
+        created = connection.isOpen() && connection.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
+                  connection.transact([&] { return seed(connection); });
+        if (!created)
+            reason = connection.errorText();
     }
-    if (!created)
-        removeWithJournal(file);
+    // Its content on disk before its name is, so that a power cut never leaves the name on an empty file.
+    if (created && ::fsync(lock) != 0) {
+        reason = systemError("cannot write the new file to disk", errno);
+        created = false;
+    }
+    created = created && putInPlace(made, file, &reason);
+    if (lock >= 0) {
+        if (!created)
+            ::unlink(made.constData());
+        ::close(lock);
+    }
+    if (!created && error)
+        *error = reason;
     return created;
 }
 
@@ -100,6 +205,18 @@ bool store::ensureSettingsRow(Connection& connection) {
 }
 
 QString store::unusableReason(const QString& file) {
+    const QByteArray path = QFile::encodeName(file);
+    struct stat link {};
+    struct stat target {};
+    if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (::stat(path.constData(), &target) != 0)
+            return QStringLiteral("It is a symbolic link to a file that does not exist.");
+        // Whoever can plant the link must not choose the file the program writes to.
+        if (target.st_uid != ::geteuid())
+            return QStringLiteral("It is a symbolic link to a file that belongs to another user.");
+    }
+    if (::stat(path.constData(), &target) == 0 && !S_ISREG(target.st_mode))
+        return QStringLiteral("It is not a regular file.");
     if (!isReadableDatabase(file))
         return QStringLiteral("The file is not an SQLite database, or it is damaged.");
     Connection connection(file);
@@ -118,8 +235,22 @@ QString store::unusableReason(const QString& file) {
 }
 
 bool store::isWritable(const QString& file) {
-    // access() rather than the permission bits: it also says no on a read-only filesystem, even to root.
-    const QByteArray path = QFile::encodeName(file);
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    return ::access(path.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0;
+    Connection connection(file);
+    if (!connection.isOpen())
+        return false;
+    bool writable = true;
+    connection.withoutWaiting([&] {
+        QSqlQuery probe(connection.db());
+        // A table made and dropped again by the rollback: it writes the file's first page, which is what opens
+        // the journal or finds the file read-only. No statement that only takes a lock would.
+        for (const char* statement : {"BEGIN IMMEDIATE", "CREATE TABLE KestrelvaneWriteProbe (x)"}) {
+            if (!probe.exec(QString::fromLatin1(statement))) {
+                writable = !refusesWriting(probe.lastError());
+                break;
+            }
+        }
+        probe.exec(QStringLiteral("ROLLBACK"));
+        return writable;
+    });
+    return writable;
 }

@@ -13,7 +13,7 @@ namespace {
 std::optional<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery query(db.db());
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!db.prepare(query, sql))
         return std::nullopt;
     for (const QVariant& value : values)
         query.addBindValue(value);
@@ -63,9 +63,13 @@ std::optional<QString> ReminderStore::categoryName(qint64 categoryId) {
     return query->value(QStringLiteral("Name")).toString();
 }
 
-std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId) {
-    auto query = select(m_db, QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder"), {categoryId});
-    if (!query)
+std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId, Wait wait) {
+    std::optional<QSqlQuery> query;
+    auto run = [&] {
+        query = select(m_db, QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder"), {categoryId});
+        return query.has_value();
+    };
+    if (!(wait == Wait::ForLock ? run() : m_db.withoutWaiting(run)))
         return std::nullopt;
     const QSqlRecord record = query->record();
     const int idField = record.indexOf(QStringLiteral("ID"));
@@ -95,22 +99,36 @@ std::optional<QStringList> ReminderStore::allReminderTexts() {
     return texts;
 }
 
+bool ReminderStore::change(const QString& sql, const QVariantList& values, const QString& gone) {
+    QSqlQuery query(m_db.db());
+    if (!m_db.prepare(query, sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!m_db.exec(query))
+        return false;
+    return query.numRowsAffected() > 0 || m_db.fail(gone);
+}
+
+bool ReminderStore::categoryExists(qint64 categoryId) {
+    auto category = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
+    if (!category)
+        return false;
+    const bool exists = category->next();
+    category->finish();
+    return exists || m_db.fail(kCategoryGone);
+}
+
 bool ReminderStore::setOn(qint64 reminderId, bool on) {
     return m_db.transact([&] {
-        return m_db.exec(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
-                         {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId});
+        return change(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
+                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, kReminderGone);
     });
 }
 
 bool ReminderStore::setText(qint64 reminderId, const QString& text) {
     return m_db.transact([&] {
-        auto record = select(m_db, QStringLiteral("Select * from Nag where ID=?"), {reminderId});
-        if (!record)
-            return false;
-        if (!record->next())
-            return true; // the record is gone: nothing to store it in
-        record->finish();
-        return m_db.exec(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId});
+        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId}, kReminderGone);
     });
 }
 
@@ -143,7 +161,7 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
     }
 
     QSqlQuery update(m_db.db());
-    if (!update.prepare(QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
+    if (!m_db.prepare(update, QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
         return false;
     for (qint64 order = 0; order < static_cast<qint64>(wanted.size()); ++order) {
         const qint64 id = wanted[static_cast<size_t>(order)];
@@ -151,7 +169,7 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
             continue;
         update.bindValue(0, order);
         update.bindValue(1, id);
-        if (!m_db.exec(update))
+        if (!m_db.exec(update)) // rows read in this transaction: none can be gone
             return false;
     }
     return true;
@@ -166,7 +184,10 @@ std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QStrin
     qint64 id = 0;
     const bool stored = m_db.transact([&] {
         QSqlQuery insert(m_db.db());
-        insert.prepare(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+        if (!categoryExists(categoryId) ||
+            !m_db.prepare(
+                insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)")))
+            return false;
         insert.addBindValue(text);
         insert.addBindValue(QStringLiteral("on"));
         insert.addBindValue(60);
@@ -185,8 +206,9 @@ std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QStrin
 bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts, const std::vector<qint64>& listed) {
     return m_db.transact([&] {
         QSqlQuery insert(m_db.db());
-        if (!insert.prepare(QStringLiteral(
-                "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES (?, ?, ?, ?, ?)")))
+        if (!categoryExists(categoryId) ||
+            !m_db.prepare(insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                                 "VALUES (?, ?, ?, ?, ?)")))
             return false;
         std::vector<qint64> order = listed;
         order.reserve(listed.size() + static_cast<size_t>(texts.size()));
@@ -208,7 +230,7 @@ bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
 
 bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
     return m_db.transact([&] {
-        return m_db.exec(QStringLiteral("Delete from Nag where ID=?"), {reminderId}) &&
+        return change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, kReminderGone) &&
                writeOrder(categoryId, remaining);
     });
 }
@@ -236,7 +258,8 @@ std::optional<qint64> ReminderStore::addCategory(const QString& name) {
     qint64 id = 0;
     const bool stored = m_db.transact([&] {
         QSqlQuery insert(m_db.db());
-        insert.prepare(QStringLiteral("Insert Into Category (Name) Values (?)"));
+        if (!m_db.prepare(insert, QStringLiteral("Insert Into Category (Name) Values (?)")))
+            return false;
         insert.addBindValue(name);
         if (!m_db.exec(insert))
             return false;
@@ -248,7 +271,7 @@ std::optional<qint64> ReminderStore::addCategory(const QString& name) {
 
 bool ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
     return m_db.transact([&] {
-        return m_db.exec(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId});
+        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId}, kCategoryGone);
     });
 }
 
@@ -256,6 +279,6 @@ bool ReminderStore::deleteCategory(qint64 categoryId) {
     // The reminders and their category go together or not at all.
     return m_db.transact([&] {
         return m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId}) &&
-               m_db.exec(QStringLiteral("Delete from Category where ID=?"), {categoryId});
+               change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, kCategoryGone);
     });
 }

@@ -30,14 +30,25 @@ struct Category {
 
 // Every statement the program runs on the database file, over a connection of its own. Each user action is
 // one call and one transaction; a call that fails stores nothing and leaves the database's own words in
-// errorText(). Reads return nothing (std::nullopt) when the database refused them.
+// errorText(). Reads return nothing (std::nullopt) when the database refused them. A write whose reminder or
+// category another program removed meanwhile stores nothing and fails with kReminderGone or kCategoryGone;
+// every write fails with Connection::detachedText() once the file at the path is no longer the one opened.
 class ReminderStore {
 public:
+    static inline const QString kReminderGone = QStringLiteral("the reminder no longer exists");
+    static inline const QString kCategoryGone = QStringLiteral("the category no longer exists");
+
+    // Whether a read waits out the busy timeout for another connection's lock. A read that is retried anyway
+    // (the reload of a list the database refused) does not, so that it never blocks the thread it runs on.
+    enum class Wait { ForLock, No };
+
     explicit ReminderStore(const QString& file);
     Q_DISABLE_COPY_MOVE(ReminderStore)
 
     bool isOpen() const { return m_db.isOpen(); }
     QString errorText() const { return m_db.errorText(); }
+    // True once the file at the path was deleted or replaced: no write reaches it any more (see Connection).
+    bool isDetached() { return m_db.isDetached(); }
 
     // Reading.
     std::optional<StoredSettings> settings();
@@ -45,19 +56,18 @@ public:
     std::optional<std::vector<Category>> categories();
     std::optional<QString> categoryName(qint64 categoryId);
     // The reminders of a category in their stored order.
-    std::optional<std::vector<Reminder>> reminders(qint64 categoryId);
+    std::optional<std::vector<Reminder>> reminders(qint64 categoryId, Wait wait = Wait::ForLock);
     // The text of every reminder of every category, category by category.
     std::optional<QStringList> allReminderTexts();
 
     // Reminders.
     bool setOn(qint64 reminderId, bool on);
-    // Stores a reminder's text; a record that is gone is left gone (and counts as stored).
     bool setText(qint64 reminderId, const QString& text);
     // Numbers the reminders of a category 0, 1, ... in the order listed; any of its reminders the list does
     // not hold (another program's) follow in their stored order. Only orders that change are written.
     bool saveOrder(qint64 categoryId, const std::vector<qint64>& listed);
     // Adds a switched-on reminder after the listed ones and renumbers the category with it; its ID, or
-    // nothing on failure.
+    // nothing on failure (also when the category is gone).
     std::optional<qint64> addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed);
     // Adds switched-on reminders with these texts after the listed ones, in this order, and renumbers the
     // category with them; false when any of them could not be stored (then none is).
@@ -78,6 +88,9 @@ public:
     bool deleteCategory(qint64 categoryId);
 
 private:
+    // Runs one bound statement that must change at least one row; none changed means its target is gone.
+    bool change(const QString& sql, const QVariantList& values, const QString& gone);
+    bool categoryExists(qint64 categoryId);
     bool writeOrder(qint64 categoryId, const std::vector<qint64>& listed);
 
     Connection m_db;

@@ -28,6 +28,8 @@ QLabel* addLabel(QWidget* window, QVBoxLayout* column, const char* name, int hei
     label->setFont(font);
     label->setMinimumHeight(height);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The database's path is a folder name of anyone's choosing, never markup.
+    label->setTextFormat(Qt::PlainText);
     column->addWidget(label);
     return label;
 }

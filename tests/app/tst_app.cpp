@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "store/code.h"
+#include "store/DatabaseFile.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <unistd.h>
 
@@ -39,6 +41,7 @@ class TestApp : public QObject {
 private slots:
     void init();
     void cleanup();
+    void firstStartCreatesTheFileAndShowsTheWindow_data();
     void firstStartCreatesTheFileAndShowsTheWindow();
     void secondStartOnlyOpens();
     void unusableFileIsLeftAsItWas_data();
@@ -48,6 +51,8 @@ private slots:
     void nowhereToMakeTheFile_data();
     void nowhereToMakeTheFile();
     void unreachableFolder();
+    void linkAtTheDatabasesPlace_data();
+    void linkAtTheDatabasesPlace();
 
 private:
     App* app() { return App::instance(); }
@@ -62,9 +67,20 @@ void TestApp::cleanup() {
     ProgramFolder::set(QString());
 }
 
+void TestApp::firstStartCreatesTheFileAndShowsTheWindow_data() {
+    QTest::addColumn<bool>("zeroBytes");
+    QTest::newRow("no file") << false;
+    // What a first start killed before SQLite wrote anything leaves: it holds nothing, so it counts as no file.
+    QTest::newRow("zero-byte file") << true;
+}
+
 void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
+    QFETCH(bool, zeroBytes);
     TestFolder folder;
-    QVERIFY(!QFile::exists(folder.dbFile()));
+    if (zeroBytes) {
+        QFile empty(folder.dbFile());
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
 
     app()->Event_Open();
 
@@ -104,7 +120,6 @@ void TestApp::unusableFileIsLeftAsItWas_data() {
     QTest::addColumn<QString>("schema"); // statements that make an SQLite file of it instead
     QTest::addColumn<QString>("reason");
     const QString notSQLite = QStringLiteral("The file is not an SQLite database, or it is damaged.");
-    QTest::newRow("zero length") << QByteArray() << QString() << notSQLite;
     QTest::newRow("foreign bytes") << QByteArray("Plan your trade. Trade your plan.\n").repeated(200) << QString()
                                    << notSQLite;
     QTest::newRow("SQLite header only") << QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0') << QString()
@@ -215,6 +230,38 @@ void TestApp::unreachableFolder() {
     QCOMPARE(MessageBox::shown(), QStringList{"Can't access Kestrelvane.sqlite database file."});
     QVERIFY(app()->quitRequested());
     QVERIFY(!windowOf<Main>());
+}
+
+void TestApp::linkAtTheDatabasesPlace_data() {
+    QTest::addColumn<bool>("targetExists");
+    // Planted in a shared program folder, it would have the first start make the database where it points.
+    QTest::newRow("link to a missing file") << false;
+    // The user keeps the database elsewhere and links to it: still used.
+    QTest::newRow("link to the user's database") << true;
+}
+
+void TestApp::linkAtTheDatabasesPlace() {
+    QFETCH(bool, targetExists);
+    TestFolder folder;
+    const QString target = QDir(folder.path()).filePath("elsewhere.sqlite");
+    if (targetExists) {
+        QString error;
+        QVERIFY2(store::createDatabase(target, &error), qPrintable(error));
+    }
+    QVERIFY(QFile::link(target, folder.dbFile()));
+
+    app()->Event_Open();
+
+    if (targetExists) {
+        QVERIFY(MessageBox::shown().isEmpty());
+        QVERIFY(!app()->context().FirstRun);
+        QVERIFY(windowOf<Main>());
+    } else {
+        QCOMPARE(MessageBox::shown(), QStringList{kCantOpen + " It is a symbolic link to a file that does not exist."});
+        QVERIFY(app()->quitRequested());
+        QVERIFY(!QFile::exists(target));
+    }
+    QVERIFY(QFileInfo(folder.dbFile()).isSymLink());
 }
 
 KESTRELVANE_TEST_MAIN(TestApp)

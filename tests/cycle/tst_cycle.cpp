@@ -13,6 +13,7 @@
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
 
+#include <limits>
 #include <memory>
 #include <QComboBox>
 #include <QLabel>
@@ -66,6 +67,8 @@ private slots:
     void nextReminder();
     void countdownText_data();
     void countdownText();
+    void intervalSeconds_data();
+    void intervalSeconds();
 
     void refusals_data();
     void refusals();
@@ -149,6 +152,28 @@ void TestCycle::countdownText() {
     QCOMPARE(cycle::countdownText(cycle::secondsLeft(now + msLeft, now)), text);
 }
 
+void TestCycle::intervalSeconds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("a number") << "60" << 60;
+    QTest::newRow("spaces around") << " 120 " << 120;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("a fraction") << "1.5" << 0;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("largest int") << "2147483647" << std::numeric_limits<int>::max();
+    // Too large for an int: too large, never 0.
+    QTest::newRow("one past the largest int") << "2147483648" << std::numeric_limits<int>::max();
+    QTest::newRow("beyond any integer") << "99999999999999999999999" << std::numeric_limits<int>::max();
+    QTest::newRow("one below the smallest int") << "-2147483649" << std::numeric_limits<int>::min();
+}
+
+void TestCycle::intervalSeconds() {
+    QFETCH(QString, text);
+    QFETCH(int, seconds);
+    QCOMPARE(cycle::intervalSeconds(text), seconds);
+}
+
 void TestCycle::refusals_data() {
     QTest::addColumn<QString>("onOff");
     QTest::addColumn<QString>("interval");
@@ -164,6 +189,9 @@ void TestCycle::refusals_data() {
     QTest::newRow("interval 999") << "111"
                                   << "999"
                                   << "Please enter a number < 999." << true;
+    QTest::newRow("interval too large for a number") << "111"
+                                                     << "2147483648"
+                                                     << "Please enter a number < 999." << true;
     // Below one second there would be no pause between reminders.
     for (const char* interval : {"0", "", "-5", "abc", "000"})
         QTest::addRow("interval '%s'", interval) << "111" << interval << "Please enter a number > 0." << true;

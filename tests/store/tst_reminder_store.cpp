@@ -1,14 +1,20 @@
 // The store: what each call reads and writes, and that a refused call stores nothing and says why.
 #include "store/OneLine.h"
+#include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
 #include "support/ScratchMount.h"
 #include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
 #include <functional>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <unistd.h>
 
 using testsupport::Peek;
+using testsupport::readFile;
 using testsupport::ScratchMount;
 using testsupport::TestFolder;
 
@@ -51,10 +57,6 @@ QMap<QString, WriteCase> writeCases() {
          {[](ReminderStore& s) { return s.setText(12, "It's \"b\"; DROP TABLE Nag; --"); },
           nag,
           {"11|a|on|0|1|0", "12|It's \"b\"; DROP TABLE Nag; --|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
-        {"text of a gone reminder",
-         {[](ReminderStore& s) { return s.setText(99, "x"); },
-          nag,
-          {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "21|z|on|0|2|0"}}},
         {"order",
          {[](ReminderStore& s) {
               return s.saveOrder(1, {13, 11, 12});
@@ -67,6 +69,12 @@ QMap<QString, WriteCase> writeCases() {
           },
           nag,
           {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "22|new|on|60|1|3", "21|z|on|0|2|0"}}},
+        {"import",
+         {[](ReminderStore& s) {
+              return s.importReminders(1, {"x", "y"}, {11, 12, 13});
+          },
+          nag,
+          {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "22|x|on|60|1|3", "23|y|on|60|1|4", "21|z|on|0|2|0"}}},
         {"delete",
          {[](ReminderStore& s) {
               return s.deleteReminder(1, 12, {11, 13});
@@ -133,6 +141,13 @@ private slots:
     void lostSettingsRowComesBack_data();
     void lostSettingsRowComesBack();
     void lockHeldByAnotherProgram();
+    void retriedReadDoesNotWait();
+    void vanishedTargetsStoreNothing_data();
+    void vanishedTargetsStoreNothing();
+    void refusedStatementsSayWhy_data();
+    void refusedStatementsSayWhy();
+    void detachedFileTakesNoWrite_data();
+    void detachedFileTakesNoWrite();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -268,10 +283,8 @@ void TestReminderStore::refusedWritesStoreNothing() {
 
 void TestReminderStore::readOnlyFile_data() {
     QTest::addColumn<QString>("name");
-    for (const QString& name : writeCases().keys()) {
-        if (name != "text of a gone reminder")
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    for (const QString& name : writeCases().keys())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 void TestReminderStore::readOnlyFile() {
@@ -374,6 +387,133 @@ void TestReminderStore::oneLine() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QCOMPARE(store::oneLine(typed), stored);
+}
+
+void TestReminderStore::retriedReadDoesNotWait() {
+    // Were the retried read to wait for the lock, it would wait ten minutes, past the test's own time limit.
+    Connection::setBusyTimeoutMs(600'000);
+    ReminderStore store(m_folder->dbFile());
+    Connection connection(m_folder->dbFile());
+    Connection::setBusyTimeoutMs(5000);
+    Peek other(m_folder->dbFile());
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+
+    QVERIFY(!store.reminders(1, ReminderStore::Wait::No));
+    QCOMPARE(store.errorText(),
+             "database is locked (another program is using the database file; try again once it is done)");
+
+    // The connection's own timeout is off only for the call, and back for everything else.
+    auto busyTimeout = [&] {
+        QSqlQuery query(connection.db());
+        return query.exec("PRAGMA busy_timeout") && query.next() ? query.value(0).toInt() : -1;
+    };
+    int during = -1;
+    connection.withoutWaiting([&] {
+        during = busyTimeout();
+        return true;
+    });
+    QCOMPARE(during, 0);
+    QCOMPARE(busyTimeout(), 600'000);
+
+    QVERIFY(other.exec("COMMIT"));
+    QCOMPARE(store.reminders(1, ReminderStore::Wait::No)->size(), 3u);
+}
+
+void TestReminderStore::vanishedTargetsStoreNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("removal"); // what another program did just before
+    QTest::addColumn<QString>("error");
+    const QString reminderGone = ReminderStore::kReminderGone;
+    const QString categoryGone = ReminderStore::kCategoryGone;
+    QTest::newRow("switch") << "switch off"
+                            << "DELETE FROM Nag WHERE ID = 11" << reminderGone;
+    QTest::newRow("text") << "text"
+                          << "DELETE FROM Nag WHERE ID = 12" << reminderGone;
+    QTest::newRow("delete") << "delete"
+                            << "DELETE FROM Nag WHERE ID = 12" << reminderGone;
+    // Reminders stored under a category that is gone would never be shown again, yet exported and spoken.
+    QTest::newRow("add") << "add"
+                         << "DELETE FROM Category WHERE ID = 1" << categoryGone;
+    QTest::newRow("import") << "import"
+                            << "DELETE FROM Category WHERE ID = 1" << categoryGone;
+    QTest::newRow("rename category") << "rename category"
+                                     << "DELETE FROM Category WHERE ID = 2" << categoryGone;
+    QTest::newRow("delete category") << "delete category"
+                                     << "DELETE FROM Category WHERE ID = 1" << categoryGone;
+}
+
+void TestReminderStore::vanishedTargetsStoreNothing() {
+    QFETCH(QString, name);
+    QFETCH(QString, removal);
+    QFETCH(QString, error);
+    ReminderStore store(m_folder->dbFile());
+    Peek other(m_folder->dbFile());
+    QVERIFY(other.exec(removal));
+    const QString before = other.snapshot();
+
+    QVERIFY(!writeCases().value(name).write(store));
+
+    QCOMPARE(store.errorText(), error);
+    QCOMPARE(other.snapshot(), before);
+}
+
+void TestReminderStore::refusedStatementsSayWhy_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"switch off", "text", "order", "add", "import", "delete"})
+        QTest::newRow(name) << name;
+    QTest::newRow("read a category") << "reminders";
+    QTest::newRow("read every text") << "every text";
+}
+
+void TestReminderStore::refusedStatementsSayWhy() {
+    QFETCH(QString, name);
+    // A statement the database will not even prepare.
+    QVERIFY(Peek(m_folder->dbFile()).exec("ALTER TABLE Nag RENAME TO Gone"));
+    ReminderStore store(m_folder->dbFile());
+    bool done = true;
+    if (name == "reminders")
+        done = store.reminders(1).has_value();
+    else if (name == "every text")
+        done = store.allReminderTexts().has_value();
+    else
+        done = writeCases().value(name).write(store);
+    QVERIFY(!done);
+    QCOMPARE(store.errorText(), "no such table: Nag");
+}
+
+void TestReminderStore::detachedFileTakesNoWrite_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("deleted") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void TestReminderStore::detachedFileTakesNoWrite() {
+    QFETCH(bool, replaced);
+    const QString file = m_folder->dbFile();
+    ReminderStore store(file);
+    QVERIFY(store.setOn(11, false));
+    QVERIFY(!store.isDetached());
+    // The opened file, kept under another name to look at afterwards.
+    const QString opened = file + ".opened";
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(opened).constData()), 0);
+    QVERIFY(QFile::remove(file));
+    if (replaced) {
+        const QString other = file + ".other";
+        QString error;
+        QVERIFY2(store::createDatabase(other, &error), qPrintable(error));
+        QVERIFY(QFile::rename(other, file));
+    }
+    const QByteArray openedBefore = readFile(opened);
+    const QByteArray nowBefore = readFile(file);
+
+    QVERIFY(!store.setOn(11, true));
+    QCOMPARE(store.errorText(), QStringLiteral("The database file %1 was removed or replaced by another program. "
+                                               "Restart Kestrelvane to use the file now at that place.")
+                                    .arg(file));
+    QVERIFY(store.isDetached());
+    QVERIFY(!store.addReminder(1, "lost", {}));
+    QCOMPARE(readFile(opened), openedBefore);
+    QCOMPARE(readFile(file), nowBefore);
 }
 
 KESTRELVANE_TEST_MAIN(TestReminderStore)

@@ -1,17 +1,24 @@
-// The database file: schema and seed rows, creation that leaves nothing half made, recognising a file that
-// is not a usable database.
+// The database file: schema and seed rows, creation that leaves nothing half made and never writes through a
+// link, recognising a file that is not a usable database, and telling whether changes can be stored.
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
+#include "store/ReminderStore.h"
+#include "support/ScratchMount.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testsupport::categoryNames;
 using testsupport::Peek;
 using testsupport::readFile;
+using testsupport::ScratchMount;
 using testsupport::TestFolder;
 
 namespace {
@@ -19,6 +26,33 @@ void writeAll(const QString& file, const QByteArray& bytes) {
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+// The temporary files of creations in the folder.
+QStringList temporaryFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*") + store::kTemporaryFileEnding + QStringLiteral("*")},
+                                  QDir::AllEntries | QDir::System | QDir::Hidden);
+}
+
+// Puts at `file` what a row of a table names: nothing, an empty or a written file, a folder, a FIFO, a link to
+// a missing file, to an empty file or to a database (made beside it as "target.sqlite").
+void plant(const QString& kind, const QString& file) {
+    const QString target = QFileInfo(file).dir().filePath("target.sqlite");
+    if (kind == "empty file" || kind == "written file") {
+        writeAll(file, kind == "empty file" ? QByteArray() : QByteArray("my own notes\n"));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkdir(file));
+    } else if (kind == "FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    } else if (kind.startsWith("link")) {
+        if (kind == "link to an empty file")
+            writeAll(target, {});
+        if (kind == "link to a database") {
+            QString error;
+            QVERIFY2(store::createDatabase(target, &error), qPrintable(error));
+        }
+        QVERIFY(QFile::link(target, file));
+    }
 }
 } // namespace
 
@@ -28,7 +62,16 @@ class TestStore : public QObject {
 private slots:
     void createdFileHasSchemaAndSeedRows();
     void createdSettingsTableHasColumnsInOrder();
-    void failedCreationLeavesNoFile();
+    void creationNeverReplacesNorFollows_data();
+    void creationNeverReplacesNorFollows();
+    void zeroByteFileIsMadeWhole();
+    void leftoversOfADeadCreationGo();
+    void needsCreating_data();
+    void needsCreating();
+    void unusableFiles_data();
+    void unusableFiles();
+    void writableAsTheDatabaseAllows_data();
+    void writableAsTheDatabaseAllows();
     void readableDatabase_data();
     void readableDatabase();
     void openingNeverCreatesAMissingFile();
@@ -77,15 +120,171 @@ void TestStore::createdSettingsTableHasColumnsInOrder() {
                                            {"LastCategory", "integer", 0}}));
 }
 
-void TestStore::failedCreationLeavesNoFile() {
+void TestStore::creationNeverReplacesNorFollows_data() {
+    QTest::addColumn<QString>("there");
+    // A link planted where the database belongs must not make the program write where the link points.
+    QTest::newRow("link to a missing file") << "link to a missing file";
+    QTest::newRow("link to an empty file") << "link to an empty file";
+    // Another copy of the program, or the user, put a file there after the start looked.
+    QTest::newRow("a written file") << "written file";
+}
+
+void TestStore::creationNeverReplacesNorFollows() {
+    QFETCH(QString, there);
     TestFolder folder;
-    // SQLite cannot make its rollback journal where a folder of that name stands, so the first write of the
-    // creation fails after the file itself was made.
-    QVERIFY(QDir(folder.path()).mkdir(QString::fromLatin1(store::kDatabaseFileName) + "-journal"));
+    plant(there, folder.dbFile());
+    const QString target = QDir(folder.path()).filePath("target.sqlite");
+    const QByteArray before = readFile(folder.dbFile());
+    const bool targetExisted = QFile::exists(target);
+
     QString error;
     QVERIFY(!store::createDatabase(folder.dbFile(), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFile::exists(folder.dbFile()));
+
+    QCOMPARE(error, "another file of that name was made meanwhile");
+    QCOMPARE(QFileInfo(folder.dbFile()).isSymLink(), there.startsWith("link"));
+    QCOMPARE(readFile(folder.dbFile()), before);
+    QCOMPARE(QFile::exists(target), targetExisted);
+    QCOMPARE(temporaryFiles(folder.path()), QStringList());
+}
+
+void TestStore::zeroByteFileIsMadeWhole() {
+    TestFolder folder;
+    writeAll(folder.dbFile(), {});
+    QVERIFY(store::needsCreating(folder.dbFile()));
+    QString error;
+    QVERIFY2(store::createDatabase(folder.dbFile(), &error), qPrintable(error));
+    QCOMPARE(store::unusableReason(folder.dbFile()), QString());
+    QCOMPARE(Peek(folder.dbFile()).value("SELECT count(*) FROM Nag").toInt(), 3);
+    QCOMPARE(temporaryFiles(folder.path()), QStringList());
+    // Made with the permissions SQLite gives a file it makes itself, not the private ones of a temporary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(folder.dbFile()).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 0777, 0644 & ~mask);
+}
+
+void TestStore::leftoversOfADeadCreationGo() {
+    TestFolder folder;
+    const QString dead = folder.dbFile() + store::kTemporaryFileEnding + "dead01";
+    const QString underWay = folder.dbFile() + store::kTemporaryFileEnding + "busy01";
+    writeAll(dead, QByteArray("SQLite format 3\0", 16));
+    writeAll(underWay, {});
+    // Another copy's creation holds its file locked until it is renamed.
+    const int lock = ::open(QFile::encodeName(underWay).constData(), O_RDONLY);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX), 0);
+
+    QString error;
+    QVERIFY2(store::createDatabase(folder.dbFile(), &error), qPrintable(error));
+    ::close(lock);
+
+    QVERIFY(!QFile::exists(dead));
+    QVERIFY(QFile::exists(underWay));
+    QCOMPARE(Peek(folder.dbFile()).value("SELECT count(*) FROM Nag").toInt(), 3);
+}
+
+void TestStore::needsCreating_data() {
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<bool>("needed");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("zero-byte file") << "empty file" << true;
+    QTest::newRow("file with content") << "written file" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("link to a missing file") << "link to a missing file" << false;
+    QTest::newRow("link to an empty file") << "link to an empty file" << false;
+}
+
+void TestStore::needsCreating() {
+    QFETCH(QString, there);
+    QFETCH(bool, needed);
+    TestFolder folder;
+    plant(there, folder.dbFile());
+    QCOMPARE(store::needsCreating(folder.dbFile()), needed);
+}
+
+void TestStore::unusableFiles_data() {
+    QTest::addColumn<QString>("there");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to a database of the user's") << "link to a database"
+                                                      << "";
+    QTest::newRow("link to a missing file") << "link to a missing file"
+                                            << "It is a symbolic link to a file that does not exist.";
+    QTest::newRow("link to another user's database") << "link to another user's database"
+                                                     << "It is a symbolic link to a file that belongs to another user.";
+    // Opening a FIFO to read it would wait for a writer.
+    QTest::newRow("FIFO") << "FIFO"
+                          << "It is not a regular file.";
+    QTest::newRow("folder") << "folder"
+                            << "It is not a regular file.";
+}
+
+void TestStore::unusableFiles() {
+    QFETCH(QString, there);
+    QFETCH(QString, reason);
+    TestFolder folder;
+    const bool otherUser = there == "link to another user's database";
+    if (otherUser && ::geteuid() != 0)
+        QSKIP("only root can give a file to another user");
+    plant(otherUser ? QStringLiteral("link to a database") : there, folder.dbFile());
+    if (otherUser)
+        QCOMPARE(::chown(QFile::encodeName(QDir(folder.path()).filePath("target.sqlite")).constData(), 65534, 65534),
+                 0);
+    QCOMPARE(store::unusableReason(folder.dbFile()), reason);
+}
+
+void TestStore::writableAsTheDatabaseAllows_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("ordinary file") << "ordinary" << true;
+    // Root writes into it all the same; other users cannot.
+    QTest::newRow("file without write permission") << "no permission" << (::geteuid() == 0);
+    QTest::newRow("read-only filesystem") << "read-only filesystem" << false;
+    // The folder takes no new file, but the -wal and -shm files are there: changes are stored.
+    QTest::newRow("WAL mode, read-only folder") << "WAL" << true;
+    // The folder takes no rollback journal: nothing can be stored, though the file itself could be written.
+    QTest::newRow("rollback journal, read-only folder") << "rollback" << false;
+}
+
+void TestStore::writableAsTheDatabaseAllows() {
+    QFETCH(QString, kind);
+    QFETCH(bool, writable);
+    TestFolder folder;
+    folder.createDatabase();
+    QString file = folder.dbFile();
+    ScratchMount writableMount;
+    ScratchMount readOnlyMount;
+    std::unique_ptr<Peek> walKeeper;
+    if (kind == "no permission") {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (kind != "ordinary") {
+        if (!readOnlyMount.isMounted())
+            QSKIP(qPrintable(readOnlyMount.why()));
+        QStringList names{store::kDatabaseFileName};
+        if (kind == "read-only filesystem") {
+            QVERIFY(QFile::copy(file, readOnlyMount.filePath(names.first())));
+        } else {
+            // The database stays on a writable filesystem and is shown in the read-only folder by bind mounts.
+            const QString source = writableMount.filePath(names.first());
+            QVERIFY(QFile::copy(file, source));
+            if (kind == "WAL") {
+                // An open connection keeps the -wal and -shm files, as another copy of the program would.
+                walKeeper = std::make_unique<Peek>(source);
+                QCOMPARE(walKeeper->value("PRAGMA journal_mode = WAL").toString(), "wal");
+                QVERIFY(walKeeper->exec("UPDATE Settings SET Seconds = 61"));
+                names << names.first() + "-wal" << names.first() + "-shm";
+            }
+            for (const QString& name : names)
+                QVERIFY(readOnlyMount.bindFile(writableMount.filePath(name), name));
+        }
+        QVERIFY(readOnlyMount.setReadOnly(true));
+        file = readOnlyMount.filePath(names.first());
+    }
+
+    QCOMPARE(store::isWritable(file), writable);
+    // What a change really does.
+    ReminderStore store(file);
+    QCOMPARE(store.setInterval(42), writable);
 }
 
 void TestStore::readableDatabase_data() {

@@ -20,6 +20,8 @@ ScratchMount::ScratchMount(qint64 bytes) : m_bytes(bytes) {
 }
 
 ScratchMount::~ScratchMount() {
+    for (const QString& bound : m_bound)
+        ::umount2(QFile::encodeName(bound).constData(), MNT_DETACH);
     if (m_mounted)
         ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
@@ -51,5 +53,18 @@ bool ScratchMount::fill(qint64 leave) {
         free -= n;
     }
     filler.close();
+    return true;
+}
+
+bool ScratchMount::bindFile(const QString& source, const QString& name) {
+    const QString target = filePath(name);
+    QFile placeholder(target);
+    if (!m_mounted || !placeholder.open(QIODevice::WriteOnly))
+        return false;
+    placeholder.close();
+    if (::mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), nullptr, MS_BIND,
+                nullptr) != 0)
+        return false;
+    m_bound.prepend(target);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -22,11 +23,15 @@ public:
     bool setReadOnly(bool readOnly);
     // Fills the free space with a file of its own, leaving about `leave` bytes free.
     bool fill(qint64 leave = 0);
+    // Shows the file `source` (of another filesystem) here as `name`, by a bind mount that stays writable
+    // when this filesystem is made read-only: a file that can be written in a folder that cannot.
+    bool bindFile(const QString& source, const QString& name);
 
 private:
     QTemporaryDir m_dir;
     qint64 m_bytes;
     bool m_mounted = false;
+    QStringList m_bound;
     QString m_why;
 };
 

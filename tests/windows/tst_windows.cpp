@@ -46,6 +46,7 @@ private slots:
     void cleanup();
 
     void homePageAndAbout();
+    void aboutShowsAPathAsPlainText();
     void everyControlHasAnAccessibleName();
     void homePageFindsTheGuide_data();
     void homePageFindsTheGuide();
@@ -107,6 +108,16 @@ void TestWindows::homePageAndAbout() {
     QVERIFY(Desktop::opened().isEmpty());
     QTest::mouseRelease(about->StaticText2, Qt::LeftButton);
     QCOMPARE(Desktop::opened(), QList<QUrl>{Desktop::homePage()});
+}
+
+void TestWindows::aboutShowsAPathAsPlainText() {
+    start();
+    bar()->mAbout->trigger();
+    About* about = windowOf<About>();
+    QVERIFY(about);
+    about->setDatabaseFile("/srv/<h1>HUGE</h1>/k.sqlite");
+    QCOMPARE(about->StaticText1->text(), "Everything is kept in /srv/<h1>HUGE</h1>/k.sqlite");
+    QCOMPARE(about->StaticText1->textFormat(), Qt::PlainText);
 }
 
 void TestWindows::everyControlHasAnAccessibleName() {

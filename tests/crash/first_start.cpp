@@ -1,0 +1,37 @@
+// Makes new databases one after another, as a first start does, until it is killed: tst_first_start kills it
+// and looks at what each kill left. For each database it writes "doing <n>" before it begins and "made <n>" once
+// createDatabase has returned; database n is <folder>/<n>/Kestrelvane.sqlite.
+#include "store/DatabaseFile.h"
+
+#include <csignal>
+#include <cstdio>
+#include <QCoreApplication>
+#include <QDir>
+#include <sys/prctl.h>
+
+int main(int argc, char** argv) {
+    // Dies with the test that started it, should the test itself be killed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: first_start FOLDER\n");
+        return 2;
+    }
+    const QDir folder(args[1]);
+    for (int n = 0;; ++n) {
+        const QString sub = QString::number(n);
+        if (!folder.mkpath(sub))
+            return 1;
+        std::printf("doing %d\n", n);
+        std::fflush(stdout);
+        QString error;
+        if (!store::createDatabase(QDir(folder.filePath(sub)).filePath(QString::fromLatin1(store::kDatabaseFileName)),
+                                   &error)) {
+            std::fprintf(stderr, "failed %d: %s\n", n, qPrintable(error));
+            return 1;
+        }
+        std::printf("made %d\n", n);
+        std::fflush(stdout);
+    }
+}
