@@ -240,6 +240,14 @@ void Main::createControls() {
     connect(m_cycle, &SpokenCycle::speak, this, &Main::speak);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
     connect(m_list, &ReminderList::refused, this, &Main::tell);
+    // Show what is stored: the selector without the category another program deleted, and its first one.
+    connect(m_list, &ReminderList::categoryGone, this, [this] {
+        LoadCategories();
+        if (pmCategory->count() > 0)
+            pmCategory->setCurrentIndex(0);
+        else
+            m_list->clear();
+    });
     connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
     connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
     connect(pbDelete, &QPushButton::clicked, this, &Main::pbDelete_Action);
@@ -306,8 +314,10 @@ void Main::Event_Close() {
         return;
     const QRect g = contentGeometry();
     const StoredGeometry now{g.top(), g.left(), g.height(), g.width()};
-    m_list->store().storeClosingState(selectedCategoryId(),
-                                      isStorableGeometry(now) ? std::optional(now) : std::nullopt);
+    if (!m_list->store().storeClosingState(selectedCategoryId(),
+                                           isStorableGeometry(now) ? std::optional(now) : std::nullopt))
+        MessageBox::information(this, QStringLiteral("Couldn't save the window's position and category. Error: ") +
+                                          m_list->store().errorText());
 }
 
 void Main::closeEvent(QCloseEvent* event) {

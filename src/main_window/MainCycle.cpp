@@ -60,6 +60,9 @@ void Main::startCycle() {
     case ReminderList::StartCheck::Ready:
         break;
     }
+    // Another program holds the file: the run goes on with the list as shown, and the user knows why.
+    if (const QString problem = m_list->readProblem(); !problem.isEmpty())
+        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem);
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {

@@ -22,7 +22,8 @@ void Main::Event_EnableMenuItems() {
     const MenuBar1* bar = MenuBar1::instance();
     bar->mOpenMain->setEnabled(false);
     const bool categoryCommands = pmCategory->currentIndex() >= 0 && !m_cycle->isRunning();
-    bar->mNewCategory->setEnabled(categoryCommands);
+    // With or without a selected category: after the last one is deleted, it is the only way on.
+    bar->mNewCategory->setEnabled(!m_cycle->isRunning());
     bar->mChangeCategory->setEnabled(categoryCommands);
     bar->mDeleteCategory->setEnabled(categoryCommands);
     bar->mImport->setEnabled(categoryCommands);

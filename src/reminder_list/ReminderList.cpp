@@ -4,9 +4,9 @@
 #include "ReminderText.h"
 #include "store/OneLine.h"
 #include "store/ReminderStore.h"
+#include "TextFile.h"
 
 #include <algorithm>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QSaveFile>
 #include <QTimer>
@@ -65,12 +65,18 @@ std::vector<qint64> ReminderList::listedIds(int skipRow) const {
 }
 
 bool ReminderList::load(qint64 categoryId) {
+    return read(categoryId, true);
+}
+
+bool ReminderList::read(qint64 categoryId, bool wait) {
     if (!isOpen()) {
         clear();
         return false;
     }
-    std::optional<std::vector<Reminder>> rows = m_store->reminders(categoryId);
+    std::optional<std::vector<Reminder>> rows =
+        m_store->reminders(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No);
     if (!rows) {
+        m_readProblem = m_store->errorText();
         // Another program holds the file: keep showing this category's rows until it can be read again.
         if (m_shownCategory != categoryId)
             m_model->clear();
@@ -79,6 +85,7 @@ bool ReminderList::load(qint64 categoryId) {
         return false;
     }
     m_retryReload->stop();
+    m_readProblem.clear();
     m_shownCategory = categoryId;
     m_model->setReminders(std::move(*rows));
     selectRow(0);
@@ -96,7 +103,8 @@ void ReminderList::reloadKeepingSelection() {
         return;
     const int row = selectedRow();
     const qint64 id = row >= 0 ? m_model->at(row).id : 0;
-    if (!load(*m_shownCategory))
+    // Always a follow-up (to a refused write, or a retry): the user's action has waited for the lock already.
+    if (!read(*m_shownCategory, false))
         return;
     const int found = rowOf(m_model->reminders(), id);
     selectRow(found >= 0 ? found : row);
@@ -182,7 +190,10 @@ std::optional<int> ReminderList::addReminder(qint64 categoryId) {
     const std::optional<qint64> id = m_store->addReminder(
         categoryId, added.text, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
     if (!id) {
-        emit refused(QStringLiteral("Someting went wrong. New reminder not added to database."));
+        emit refused(QStringLiteral("Someting went wrong. New reminder not added to database. Error: ") +
+                     m_store->errorText());
+        if (m_store->errorText() == ReminderStore::kCategoryGone)
+            emit categoryGone();
         return std::nullopt;
     }
     added.id = *id;
@@ -209,7 +220,10 @@ void ReminderList::deleteReminder(qint64 reminderId) {
 }
 
 void ReminderList::reportRefusal() {
-    emit refused(kCouldNotSave + m_store->errorText());
+    if (!m_store->isDetached())
+        emit refused(kCouldNotSave + m_store->errorText());
+    else if (!std::exchange(m_detachedSaid, true))
+        emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
     QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
 }
 
@@ -220,6 +234,8 @@ QStringList ReminderList::exportTexts() const {
 }
 
 QString ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
+    if (const QString problem = TextFile::exportProblem(fileName); !problem.isEmpty())
+        return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + problem;
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
     // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
     QSaveFile file(fileName);
@@ -243,22 +259,23 @@ ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QSt
         return ImportResult{QStringLiteral("Couldn't import reminders. Error: ") + fileName + QStringLiteral(": ") +
                             reason};
     };
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    const std::optional<QStringList> texts = remindersFromText(bytes);
+    QString error;
+    const std::optional<QByteArray> bytes = TextFile::readForImport(fileName, &error);
+    if (!bytes)
+        return refuse(error);
+    const std::optional<QStringList> texts = remindersFromText(*bytes, &error);
     if (!texts)
-        return refuse(QStringLiteral("the file is not UTF-8 text"));
+        return refuse(error);
     if (texts->isEmpty())
         return {QStringLiteral("No reminders to import.")};
     if (!isOpen())
         return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
     if (!m_store->importReminders(categoryId, *texts,
-                                  m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{}))
+                                  m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{})) {
+        if (m_store->errorText() == ReminderStore::kCategoryGone)
+            emit categoryGone();
         return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
+    }
     load(categoryId);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());

@@ -51,15 +51,20 @@ public:
     // holds it) the list keeps its rows if they are this category's and the read is tried again until it
     // succeeds; false then.
     bool load(qint64 categoryId);
+    // What the last read of the list that the database refused said; empty once a read succeeded.
+    QString readProblem() const { return m_readProblem; }
     // Shows no category.
     void clear();
-    // Reads the shown category again, keeping the same reminder selected wherever it now stands.
+    // Reads the shown category again, keeping the same reminder selected wherever it now stands. It follows a
+    // user's action that has waited for another program's lock already, so it never waits itself (nor do its
+    // retries): the window never freezes while the file is held.
     void reloadKeepingSelection();
 
     // What stands in the way of a run over the shown category, checked on the list as stored.
     enum class StartCheck { Ready, NoReminders, AllSwitchedOff };
     // Reads the category again for a run (what is spoken is what is stored, not what the list happened to
-    // show), keeping the selected row, and tells whether a run can start.
+    // show), keeping the selected row, and tells whether a run can start. When the file cannot be read, the
+    // list as shown is checked and readProblem() says why.
     StartCheck reloadForStart(qint64 categoryId);
 
     // Stores the switch of a row as the list shows it.
@@ -96,6 +101,8 @@ public:
 signals:
     // The database refused a change made in the list: the list is put back as stored and reloaded.
     void refused(const QString& message);
+    // A write found its category gone (another program deleted it): the categories must be read again.
+    void categoryGone();
     // The list was read again after a refusal and its selection put back.
     void reloaded();
 
@@ -103,6 +110,8 @@ private:
     // The database refused a write: tell why and show what it holds once the view is done with the rows it
     // may be holding (a write may come from inside the view: a check box click, an editor closing).
     void reportRefusal();
+    // Reads a category; wait says whether to wait out another program's lock.
+    bool read(qint64 categoryId, bool wait);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;
@@ -110,6 +119,9 @@ private:
     std::optional<qint64> m_shownCategory;
     // Retries a reload that the database refused.
     QTimer* m_retryReload;
+    QString m_readProblem;
+    // The database file was replaced or removed: said once, then every refused write is only put back.
+    bool m_detachedSaid = false;
     // The stored text of the reminder being edited when its editor opened.
     std::optional<std::pair<qint64, QString>> m_textBeforeEdit;
 };

@@ -283,7 +283,10 @@ void TestCategories::deleteLastCategory() {
     QCOMPARE(main.pmCategory->count(), 0);
     QCOMPARE(main.NagModel->rowCount(), 0);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 0);
-    QCOMPARE(fileEnabling(), "00001");
+    QCOMPARE(fileEnabling(), "10001"); // no dead end: a new category can be made
+    choose(bar()->mNewCategory);
+    QVERIFY(windowOf<NewCategory>());
+    windowOf<NewCategory>()->close();
 
     // A refused deletion takes neither the reminders nor the category.
     MessageBox::clearShown();

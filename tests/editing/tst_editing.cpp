@@ -397,12 +397,13 @@ void TestEditing::failedWrites_data() {
                           << "move" << failed;
     QTest::newRow("delete") << "DELETE"
                             << "delete" << failed;
+    // The Parts' text, and the database's reason after it as every other refusal has.
+    const QString notAdded = QStringLiteral("Someting went wrong. New reminder not added to database. Error: "
+                                            "read-only for the test");
     QTest::newRow("add") << "INSERT"
-                         << "add"
-                         << "Someting went wrong. New reminder not added to database.";
+                         << "add" << notAdded;
     QTest::newRow("add, renumbering refused") << "UPDATE"
-                                              << "add"
-                                              << "Someting went wrong. New reminder not added to database.";
+                                              << "add" << notAdded;
 }
 
 void TestEditing::failedWrites() {

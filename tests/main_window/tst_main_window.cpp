@@ -59,6 +59,7 @@ private slots:
     void closingStoresCategoryAndGeometry();
     void closingAtTheLeftEdgeKeepsTheStoredGeometry();
     void closingWithNoCategoryStoresNull();
+    void closingThatCannotStoreSaysSo();
     void reopeningRestoresTheClosedWindow();
     void storedCategory_data();
     void storedCategory();
@@ -250,6 +251,14 @@ void TestMainWindow::closingWithNoCategoryStoresNull() {
     main.close();
     QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory IS NULL FROM Settings"),
              (QList<QVariantList>{{40, 30, 450, 950, 1}}));
+}
+
+void TestMainWindow::closingThatCannotStoreSaysSo() {
+    OpenMain main;
+    QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Settings BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                         "END"));
+    main.close();
+    QCOMPARE(MessageBox::shown(), QStringList{"Couldn't save the window's position and category. Error: disk full"});
 }
 
 void TestMainWindow::reopeningRestoresTheClosedWindow() {

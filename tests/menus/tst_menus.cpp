@@ -118,8 +118,9 @@ void TestMenus::enabling_data() {
                                                 << "11101";
     QTest::newRow("cycle running") << "running"
                                    << "00001";
+    // A new category is the way on when there is none to select.
     QTest::newRow("no category selected") << "no category"
-                                          << "00001";
+                                          << "10001";
     QTest::newRow("About in front: the main window's bar still follows it") << "about"
                                                                             << "11101";
     QTest::newRow("no window open") << "closed"

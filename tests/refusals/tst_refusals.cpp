@@ -107,7 +107,8 @@ void TestRefusals::lockHeldByAnotherProgram_data() {
     QTest::newRow("move") << "move" << failed;
     QTest::newRow("delete") << "delete" << failed;
     QTest::newRow("add") << "add"
-                         << "Someting went wrong. New reminder not added to database.";
+                         << "Someting went wrong. New reminder not added to database. Error: database is locked (" +
+                                kLocked;
 }
 
 void TestRefusals::lockHeldByAnotherProgram() {

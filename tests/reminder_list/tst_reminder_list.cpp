@@ -3,14 +3,18 @@
 #include "reminder_list/ReminderList.h"
 #include "reminder_list/ReminderModel.h"
 #include "store/Connection.h"
+#include "store/DatabaseFile.h"
 #include "support/TestDatabase.h"
 
 #include <memory>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -29,6 +33,14 @@ private slots:
     void refusedWriteIsPutBackAndReloaded();
     void lockedReadKeepsTheRowsAndRetries();
     void textIsStoredOnOneLine();
+    void retriesNeverWaitForTheLock();
+    void startUnderALockGoesOnWithTheListShown();
+    void writeToAVanishedReminder_data();
+    void writeToAVanishedReminder();
+    void addToAVanishedCategory();
+    void replacedFileIsToldOnce();
+    void filesThatAreNotRegular_data();
+    void filesThatAreNotRegular();
     void addSelectsTheNewReminder();
     void deleteOfAReminderGoneMeanwhile();
     void moveKeepsTheReminderSelected();
@@ -218,6 +230,124 @@ void TestReminderList::textIsStoredOnOneLine() {
     m_list->storeText(1);
     QCOMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "Cut losses early. Always.");
     QCOMPARE(model->at(1).text, "Cut losses early. Always.");
+}
+
+void TestReminderList::retriesNeverWaitForTheLock() {
+    // Were a retry to wait for the lock, it would wait ten minutes, past the test's own time limit.
+    Connection::setBusyTimeoutMs(600'000);
+    ReminderList list(m_folder->dbFile());
+    QVERIFY(list.load(1));
+    QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
+    list.reloadKeepingSelection();
+    QCOMPARE(list.model()->rowCount(), 4);
+    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = 'ALPHA' WHERE ID = 11"));
+    QVERIFY(m_peek->exec("COMMIT"));
+    QTRY_COMPARE(list.model()->at(0).text, "ALPHA"); // the retries, which do not wait either
+    QCOMPARE(list.readProblem(), QString());
+}
+
+void TestReminderList::startUnderALockGoesOnWithTheListShown() {
+    Connection::setBusyTimeoutMs(50);
+    ReminderList list(m_folder->dbFile());
+    QVERIFY(list.load(1));
+    list.selectRow(1);
+    QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
+    QCOMPARE(int(list.reloadForStart(1)), int(ReminderList::StartCheck::Ready));
+    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QCOMPARE(list.model()->rowCount(), 4);
+    QCOMPARE(list.selectedRow(), 1);
+    QVERIFY(m_peek->exec("COMMIT"));
+}
+
+void TestReminderList::writeToAVanishedReminder_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("switch") << "switch";
+    QTest::newRow("text") << "text";
+}
+
+void TestReminderList::writeToAVanishedReminder() {
+    QFETCH(QString, what);
+    QVERIFY(m_list->load(1));
+    QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12")); // another program
+    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    ReminderModel* model = m_list->model();
+    if (what == "switch") {
+        QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        m_list->storeSwitch(1);
+    } else {
+        m_list->beginEdit(1);
+        QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "orphan"));
+        m_list->storeText(1);
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: the reminder no longer exists");
+    QTRY_COMPARE(texts(), (QStringList{"alpha", "gamma", "delta"})); // what is stored
+    QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE Reminder = 'orphan' OR ID = 12").toInt(), 0);
+}
+
+void TestReminderList::addToAVanishedCategory() {
+    QVERIFY(m_list->load(1));
+    QVERIFY(m_peek->exec("DELETE FROM Category WHERE ID = 1"));
+    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    QSignalSpy gone(m_list.get(), &ReminderList::categoryGone);
+    QVERIFY(!m_list->addReminder(1));
+    QCOMPARE(told.first().first().toString(),
+             "Someting went wrong. New reminder not added to database. Error: the category no longer exists");
+    QCOMPARE(gone.size(), 1);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rules.txt");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("one\n");
+    f.close();
+    QCOMPARE(m_list->importFile(1, file).message, "Couldn't import reminders. Error: the category no longer exists");
+    QCOMPARE(gone.size(), 2);
+    QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE CategoryID = 1").toInt(), 4); // nothing added
+}
+
+void TestReminderList::replacedFileIsToldOnce() {
+    QVERIFY(m_list->load(1));
+    QVERIFY(QFile::remove(m_folder->dbFile()));
+    QString error;
+    QVERIFY2(store::createDatabase(m_folder->dbFile(), &error), qPrintable(error));
+    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    ReminderModel* model = m_list->model();
+    for (int row : {0, 1}) {
+        QVERIFY(model->setData(model->index(row, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        m_list->storeSwitch(row);
+        QVERIFY(model->at(row).on); // put back: nothing was stored
+    }
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(),
+             QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
+                            "to use the file now at that place.")
+                 .arg(m_folder->dbFile()));
+    QCOMPARE(Peek(m_folder->dbFile()).value("SELECT count(*) FROM Nag WHERE OnOff = 'off'").toInt(), 0);
+}
+
+void TestReminderList::filesThatAreNotRegular_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+void TestReminderList::filesThatAreNotRegular() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString name = dir.filePath("thing");
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(name));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    QVERIFY(m_list->load(1));
+    // Neither an import nor an export may wait on it or put a file in its place.
+    QCOMPARE(m_list->importFile(1, name).message, "Couldn't import reminders. Error: " + name + ": not a regular file");
+    QCOMPARE(ReminderList::writeExport(name, {"x"}),
+             "Couldn't export reminders. Error: " + name + ": not a regular file");
+    QCOMPARE(QFileInfo(name).isFile(), false);
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
 }
 
 void TestReminderList::addSelectsTheNewReminder() {
