@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # GUI toolkit and database driver
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    # bringing the running copy's window forward on X11
+    libxcb1-dev
     # speech: Qt TextToSpeech over speech-dispatcher with espeak-ng; Debian's Qt6TextToSpeech CMake config
     # asks for qt6-declarative-dev
     qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-declarative-dev

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
+#include "SingleInstance.h"
 #include "store/code.h"
 #include "store/DatabaseFile.h"
 #include "store/DatabaseLocation.h"
@@ -109,6 +110,8 @@ bool App::OpenDB() {
         }
         code::AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
+        if (!claimDatabase(file))
+            return false;
         code::fGlobalDB = file;
         if (QFileInfo::exists(file)) {
             m_openProblem = store::unusableReason(file);

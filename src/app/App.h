@@ -3,10 +3,12 @@
 #include <memory>
 #include <QApplication>
 
+struct ActivationToken;
 class EditBar;
 class MenuBar1;
 class QMenu;
 class QSystemTrayIcon;
+class SingleInstance;
 
 // The application object: finds the program folder, makes sure the database file can be used, then shows
 // the main window. Owns the run as a whole, the menu bars and the commands that work with or without a
@@ -57,6 +59,9 @@ public:
     // Test seam: pretend the desktop has (or has not) a system tray.
     void setTrayAvailable(bool available);
 
+    // What this start hands to a copy already running on the same database, to come to the front.
+    void setActivationToken(const ActivationToken& token);
+
 private:
     // Wires each window to the others when it is created, whoever opens it.
     void wireWindows();
@@ -65,6 +70,11 @@ private:
     void Quit();
     void quitProgram();
     void enableMenuItems();
+    // One running copy per database file: true when this copy may open it. Otherwise the run ends, after the
+    // copy that has the file was asked to come forward (status 0) or did not answer (the user is told).
+    bool claimDatabase(const QString& file);
+    // Another start of the program on this database: the main window comes to the front.
+    void bringMainForward(const ActivationToken& token);
 
     bool m_quitRequested = false;
     // Why the existing database file cannot be used, for the user.
@@ -73,4 +83,6 @@ private:
     std::unique_ptr<EditBar> m_editBar;
     std::unique_ptr<QMenu> m_trayMenu;
     QSystemTrayIcon* m_tray = nullptr;
+    std::unique_ptr<ActivationToken> m_activationToken;
+    std::unique_ptr<SingleInstance> m_instance;
 };
