@@ -133,7 +133,6 @@ class TestInstance : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -149,12 +148,6 @@ private slots:
     void requestThatIsNotOneIsDropped();
     void holderThatNeverAnswersIsReported();
 };
-
-void TestInstance::initTestCase() {
-    // As a session makes it; Qt passes over a runtime folder that others may read.
-    QVERIFY(QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-}
 
 void TestInstance::init() {
     testsupport::resetSeams();
