@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "main_window/Main.h"
 #include "platform/MessageBox.h"
+#include "support/ScratchMount.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
@@ -140,6 +141,8 @@ private slots:
     void secondStartHandsOver();
     void killedCopyLeavesNothingThatBlocks();
     void copiesOnOtherDatabasesRunSideBySide();
+    void lockHoldsWhereverTheFileIs_data();
+    void lockHoldsWhereverTheFileIs();
     void switchesAnswerWithoutWindowOrDatabase_data();
     void switchesAnswerWithoutWindowOrDatabase();
 
@@ -224,6 +227,36 @@ void TestInstance::copiesOnOtherDatabasesRunSideBySide() {
     QVERIFY(first.isRunning());
     QVERIFY(second.isRunning());
     QVERIFY(!first.said(kBroughtForward));
+}
+
+void TestInstance::lockHoldsWhereverTheFileIs_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("a folder that takes files") << false;
+    QTest::newRow("a read-only folder") << true;
+}
+
+void TestInstance::lockHoldsWhereverTheFileIs() {
+    QFETCH(bool, readOnly);
+    testsupport::ScratchMount mount;
+    if (!mount.isMounted())
+        QSKIP(qPrintable(mount.why()));
+    const QString file = mount.filePath(QStringLiteral("Kestrelvane.sqlite"));
+    QVERIFY(mount.setReadOnly(readOnly));
+    using namespace std::chrono_literals;
+    {
+        SingleInstance holder;
+        QCOMPARE(holder.claim(file, {}), SingleInstance::Claim::Kept);
+        QCOMPARE(QFile::exists(file + ".lock"), !readOnly);
+        // Nobody answers here: the holder's socket is served by this very thread, which is waiting.
+        SingleInstance later;
+        QCOMPARE(later.claim(file, {}, 300ms), SingleInstance::Claim::NoAnswer);
+        QCOMPARE(later.file(), QString());
+    }
+    // A copy that ends leaves nothing behind.
+    QVERIFY(!QFile::exists(file + ".lock"));
+    QVERIFY(!QFileInfo::exists(SingleInstance::serverName(file)));
+    SingleInstance next;
+    QCOMPARE(next.claim(file, {}, 300ms), SingleInstance::Claim::Kept);
 }
 
 void TestInstance::switchesAnswerWithoutWindowOrDatabase_data() {
