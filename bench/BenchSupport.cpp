@@ -1,7 +1,6 @@
 #include "BenchSupport.h"
 
 #include "platform/ProgramFolder.h"
-#include "store/code.h"
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
 
@@ -12,9 +11,6 @@
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());
-    code::AppDataFolder = m_dir.path();
-    code::fGlobalDB = dbFile();
-    code::FirstRun = false;
     store::createDatabase(dbFile(), nullptr);
     Connection c(dbFile());
     c.exec(QStringLiteral("DELETE FROM Nag"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/code.h"
+
 #include <cstddef>
 #include <QString>
 #include <QTemporaryDir>
@@ -9,6 +11,8 @@ class BenchFolder {
 public:
     explicit BenchFolder(int reminders);
     QString dbFile() const;
+    // What the application would have decided at start for this folder.
+    code::RunContext context() const { return {m_dir.path(), dbFile(), false}; }
 
 private:
     QTemporaryDir m_dir;

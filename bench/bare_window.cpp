@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrelvane"));
-    Main main;
+    Main main(code::RunContext{});
     main.resize(Main::kDesignSize);
     main.show();
     return app.exec();

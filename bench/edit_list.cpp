@@ -1,45 +1,35 @@
 // Renumbering a category (SaveOrder) of 10,000 and 100,000 reminders, and adding or deleting one reminder
 // in a category of 10,000: each a whole user action, stored and committed.
 #include "BenchSupport.h"
-#include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
-#include "platform/MessageBox.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
-struct OpenWindow {
-    explicit OpenWindow(int reminders) : folder(reminders) {
-        MessageBox::setScripted(true);
-        main.Event_Open();
-        main.findChild<QTimer*>(QStringLiteral("tReorder"))->stop();
-        main.show();
-        QApplication::processEvents();
-    }
+struct OpenList {
+    explicit OpenList(int reminders) : folder(reminders), list(folder.dbFile()) { list.load(1); }
     BenchFolder folder;
-    Main main;
-    const ReminderModel* model = main.findChild<const ReminderModel*>(QStringLiteral("NagModel"));
+    ReminderList list;
 };
 
 void BM_SaveOrder(benchmark::State& state) {
-    OpenWindow w(static_cast<int>(state.range(0)));
+    OpenList w(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        w.main.SaveOrder();
+        w.list.saveOrder();
 }
 
 void BM_AddThenDelete(benchmark::State& state) {
-    OpenWindow w(static_cast<int>(state.range(0)));
+    OpenList w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        w.main.pbAdd_Action();
-        benchmark::DoNotOptimize(w.model->rowCount());
+        const std::optional<int> row = w.list.addReminder(1);
+        benchmark::DoNotOptimize(row);
         state.PauseTiming();
-        w.main.selectRow(w.model->rowCount() - 1);
+        const qint64 id = w.list.model()->at(w.list.model()->rowCount() - 1).id;
         state.ResumeTiming();
-        MessageBox::setNextAnswer(MessageBox::Yes);
-        w.main.pbDelete_Action();
+        w.list.deleteReminder(id);
     }
     state.counters["actions_per_iteration"] = 2;
 }

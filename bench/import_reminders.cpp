@@ -1,16 +1,15 @@
 // Importing a text file of 100,000 lines into a category: reading, checking and splitting the file, storing
-// every line in one transaction, and the list reloaded to show them.
+// every line in one transaction, and the list reloaded and shown.
 #include "BenchSupport.h"
-#include "main_window/Main.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/Connection.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
+#include <QTableView>
 
 namespace {
 
@@ -25,22 +24,21 @@ void BM_ImportReminders(benchmark::State& state) {
             f.write(
                 QStringLiteral("  Imported rule number %1: wait for the close before you act.\r\n").arg(i).toUtf8());
     }
-    MessageBox::setScripted(true);
-    FileDialog::setScripted(true);
-    Main main;
-    main.Event_Open();
-    main.findChild<QTimer*>(QStringLiteral("tReorder"))->stop();
-    main.show();
+    ReminderList reminders(folder.dbFile());
+    reminders.load(1);
+    QTableView view;
+    view.setModel(reminders.model());
+    view.setSelectionModel(reminders.selection());
+    view.show();
     QApplication::processEvents();
 
     for (auto _ : state) {
-        FileDialog::setNextFileName(file);
-        main._mImport_Action();
-        main.findChild<QWidget*>(QStringLiteral("NagList"))->repaint();
+        const ReminderList::ImportResult result = reminders.importFile(1, file);
+        benchmark::DoNotOptimize(result.firstRow);
+        view.viewport()->repaint();
         state.PauseTiming();
         Connection(folder.dbFile()).exec(QStringLiteral("DELETE FROM Nag WHERE Interval = 60"));
-        main.LoadReminders(1);
-        MessageBox::clearShown();
+        reminders.load(1);
         state.ResumeTiming();
     }
     state.counters["lines"] = lines;

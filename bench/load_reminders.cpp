@@ -1,8 +1,8 @@
-// Loading a category into the list: the query, the model and the view, for categories of 1,000 to 100,000
-// reminders. Reports the heap each reminder costs beyond its text.
+// Loading a category into the list: the query, the model and a view showing it, for categories of 1,000 to
+// 100,000 reminders. Reports the heap each reminder costs beyond its text.
 #include "BenchSupport.h"
-#include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -13,25 +13,27 @@ namespace {
 void BM_LoadReminders(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     BenchFolder folder(n);
-    Main main;
-    main.Event_Open();
-    main.show();
+    ReminderList reminders(folder.dbFile());
+    QTableView view;
+    view.setModel(reminders.model());
+    view.setSelectionModel(reminders.selection());
+    view.resize(907, 400);
+    view.show();
     QApplication::processEvents();
-    auto* list = main.findChild<QTableView*>(QStringLiteral("NagList"));
-    const auto* model = main.findChild<const ReminderModel*>(QStringLiteral("NagModel"));
+    const ReminderModel* model = reminders.model();
 
     for (auto _ : state) {
-        main.LoadReminders(1);
-        list->viewport()->repaint();
+        reminders.load(1);
+        view.viewport()->repaint();
         QApplication::processEvents();
     }
 
     // Heap held by the loaded list, beyond the UTF-16 text of the reminders.
-    main.LoadReminders(0);
+    reminders.load(0);
     QApplication::processEvents();
     const std::size_t before = heapInUse();
-    main.LoadReminders(1);
-    list->viewport()->repaint();
+    reminders.load(1);
+    view.viewport()->repaint();
     QApplication::processEvents();
     const std::size_t after = heapInUse();
     std::size_t textBytes = 0;

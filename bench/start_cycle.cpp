@@ -4,6 +4,8 @@
 #include "main_window/Main.h"
 #include "platform/Speaker.h"
 
+#include <QPushButton>
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,17 +24,18 @@ void BM_StartToSpeech(benchmark::State& state) {
     BenchFolder folder(static_cast<int>(state.range(0)));
     TimingSpeaker speaker;
     speech::setSpeaker(&speaker);
-    Main main;
+    Main main(folder.context());
     main.Event_Open();
+    auto* start = main.findChild<QPushButton*>(QStringLiteral("pbStart"));
     main.show();
     QApplication::processEvents();
 
     for (auto _ : state) {
         speaker.clock.start();
-        main.pbStart_Action(); // Start
+        start->click(); // Start
         state.SetIterationTime(static_cast<double>(speaker.arrivedNs) / 1e9);
         state.PauseTiming();
-        main.pbStart_Action(); // Stop
+        start->click(); // Stop
         state.ResumeTiming();
     }
     speech::setSpeaker(nullptr);

@@ -17,6 +17,8 @@ packages=(
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata
     desktop-file-utils appstream
+    # the Debian package: dpkg-shlibdeps finds the libraries it depends on; lintian checks it in the tests
+    dpkg-dev lintian
 )
 
 missing=()

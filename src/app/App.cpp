@@ -11,7 +11,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
 #include "SingleInstance.h"
-#include "store/code.h"
 #include "store/DatabaseFile.h"
 #include "store/DatabaseLocation.h"
 #include "widgets/WindowRegistry.h"
@@ -72,7 +71,7 @@ int App::run() {
 
 void App::Event_Open() {
     m_quitRequested = false;
-    code::AppDataFolder = ProgramFolder::path();
+    m_context.AppDataFolder = ProgramFolder::path();
 
     m_menuBar1->mAppData->setVisible(false);
     m_menuBar1->mProgramFolder->setVisible(false);
@@ -82,7 +81,7 @@ void App::Event_Open() {
 
     if (OpenDB()) {
         setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
-        showWindow<Main>();
+        showWindow<Main>(m_context);
         return;
     }
     if (m_quitRequested)
@@ -108,19 +107,19 @@ bool App::OpenDB() {
             Quit();
             return false;
         }
-        code::AppDataFolder = dataFolder;
+        m_context.AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
         if (!claimDatabase(file))
             return false;
-        code::fGlobalDB = file;
+        m_context.fGlobalDB = file;
         if (QFileInfo::exists(file)) {
             m_openProblem = store::unusableReason(file);
             if (!m_openProblem.isEmpty())
                 return false;
-            code::FirstRun = false;
+            m_context.FirstRun = false;
             return true;
         }
-        code::FirstRun = true;
+        m_context.FirstRun = true;
         return CreateDatabase();
     } catch (const std::exception&) {
         MessageBox::information(nullptr, QStringLiteral("An error occurred in App.OpenDB"));
@@ -129,7 +128,7 @@ bool App::OpenDB() {
 }
 
 bool App::CreateDatabase() {
-    if (store::createDatabase(code::fGlobalDB, nullptr))
+    if (store::createDatabase(m_context.fGlobalDB, nullptr))
         return true;
     MessageBox::information(nullptr, QStringLiteral("Can't create database file. Make sure you have the program "
                                                     "installed in a folder where files can be created."));
@@ -143,20 +142,16 @@ void App::wireWindows() {
         connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
     };
     whenCreated<NewCategory>() = wireDialog;
-    whenCreated<About>() = [](About* about) { about->setDatabaseFile(code::fGlobalDB); };
+    whenCreated<About>() = [this](About* about) { about->setDatabaseFile(m_context.fGlobalDB); };
     whenCreated<EditCategory>() = wireDialog;
 }
 
 void App::categorySaved(qint64 categoryId, bool stopCycle) {
-    Main* main = showWindow<Main>();
-    if (stopCycle)
-        main->stopCycleIfRunning();
-    main->LoadCategories();
-    main->selectCategory(categoryId);
+    showWindow<Main>(m_context)->showSavedCategory(categoryId, stopCycle);
 }
 
 void App::_mAppData_Action() {
-    Desktop::openFolder(code::AppDataFolder);
+    Desktop::openFolder(m_context.AppDataFolder);
 }
 
 void App::_mProgramFolder_Action() {
@@ -168,7 +163,7 @@ void App::_mAbout_Action() {
 }
 
 void App::_mOpenMain_Action() {
-    showWindow<Main>();
+    showWindow<Main>(m_context);
 }
 
 void App::_mPrefs_Action() {
@@ -180,14 +175,13 @@ void App::_mHomePage_Action() {
 }
 
 void App::_mNewCategory_Action() {
-    showWindow<NewCategory>();
+    showWindow<NewCategory>(m_context.fGlobalDB);
 }
 
 void App::enableMenuItems() {
     // Every item is enabled when a menu opens, unless the window in front says otherwise.
     for (QMenu* menu : m_menuBar1->menus())
         enableAll(menu);
-    Event_EnableMenuItems();
     // The bar with these menus is the main window's.
     if (Main* main = windowOf<Main>())
         main->Event_EnableMenuItems();

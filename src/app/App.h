@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/code.h"
+
 #include <memory>
 #include <QApplication>
 
@@ -25,10 +27,11 @@ public:
     int run();
 
     void Event_Open();
-    void Event_EnableMenuItems() {}
 
     // Opens the database file, or creates it when it does not exist. False when it cannot be used.
     bool OpenDB();
+    // Where this run keeps its data, decided by OpenDB; every window that works on the database is made with it.
+    const code::RunContext& context() const { return m_context; }
     // Creates fGlobalDB with its schema and seed rows; on failure tells the user and quits.
     bool CreateDatabase();
 
@@ -76,6 +79,7 @@ private:
     // Another start of the program on this database: the main window comes to the front.
     void bringMainForward(const ActivationToken& token);
 
+    code::RunContext m_context;
     bool m_quitRequested = false;
     // Why the existing database file cannot be used, for the user.
     QString m_openProblem;

@@ -2,14 +2,14 @@
 
 #include "menus/EditBar.h"
 #include "platform/MessageBox.h"
-#include "store/code.h"
 #include "store/ReminderStore.h"
 #include "widgets/AnchorLayout.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWindow(parent) {
+CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile, QWidget* parent)
+    : QMainWindow(parent), m_databaseFile(databaseFile) {
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
@@ -48,7 +48,7 @@ CategoryDialog::CategoryDialog(const QString& title, QWidget* parent) : QMainWin
 CategoryDialog::~CategoryDialog() = default;
 
 void CategoryDialog::Event_Open() {
-    m_store = std::make_unique<ReminderStore>(code::fGlobalDB);
+    m_store = std::make_unique<ReminderStore>(m_databaseFile);
     if (!m_store->isOpen())
         MessageBox::information(this, QStringLiteral("Can't open database file."));
     pbSave->setEnabled(false);

@@ -25,7 +25,7 @@ signals:
     void saved(qint64 categoryId, bool stopCycle);
 
 protected:
-    CategoryDialog(const QString& title, QWidget* parent);
+    CategoryDialog(const QString& title, const QString& databaseFile, QWidget* parent);
     ~CategoryDialog() override;
     Q_DISABLE_COPY_MOVE(CategoryDialog)
 
@@ -37,4 +37,7 @@ protected:
     QLineEdit* tfName;
     QPushButton* pbSave;
     std::unique_ptr<ReminderStore> m_store;
+
+private:
+    QString m_databaseFile;
 };

@@ -5,7 +5,8 @@
 
 #include <QLineEdit>
 
-EditCategory::EditCategory(QWidget* parent) : CategoryDialog(QStringLiteral("Change Category"), parent) {}
+EditCategory::EditCategory(const QString& databaseFile, QWidget* parent)
+    : CategoryDialog(QStringLiteral("Change Category"), databaseFile, parent) {}
 
 void EditCategory::Init(qint64 categoryId) {
     CategoryID = categoryId;

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-NewCategory::NewCategory(QWidget* parent) : CategoryDialog(QStringLiteral("Make a New Category"), parent) {}
+NewCategory::NewCategory(const QString& databaseFile, QWidget* parent)
+    : CategoryDialog(QStringLiteral("Make a New Category"), databaseFile, parent) {}
 
 void NewCategory::pbSave_Action() {
     const std::optional<qint64> id = m_store->isOpen() ? m_store->addCategory(tfName->text()) : std::nullopt;

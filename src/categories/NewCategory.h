@@ -7,7 +7,7 @@ class NewCategory : public CategoryDialog {
     Q_OBJECT
 
 public:
-    explicit NewCategory(QWidget* parent = nullptr);
+    explicit NewCategory(const QString& databaseFile, QWidget* parent = nullptr);
 
     void pbSave_Action() override;
 };

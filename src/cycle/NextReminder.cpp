@@ -34,6 +34,10 @@ int cycle::guardedSeconds(int seconds) {
     return std::max(1, seconds);
 }
 
+QString cycle::countdownText(qint64 secondsLeft) {
+    return QStringLiteral("Next reminder in %1 seconds.").arg(secondsLeft);
+}
+
 QString cycle::countdownText(const QDateTime& deadline, const QDateTime& now) {
-    return QStringLiteral("Next reminder in %1 seconds.").arg(now.secsTo(deadline));
+    return countdownText(now.secsTo(deadline));
 }

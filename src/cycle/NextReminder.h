@@ -25,7 +25,9 @@ int intervalSeconds(const QString& text);
 // spin the event loop or flood the speech engine.
 int guardedSeconds(int seconds);
 
-// "Next reminder in N seconds." for the whole seconds from now to the deadline; N may be 0 or less.
+// "Next reminder in N seconds."; with no run going on, N is 0.
+QString countdownText(qint64 secondsLeft);
+// The countdown for the whole seconds from now to the deadline; N may be 0 or less.
 QString countdownText(const QDateTime& deadline, const QDateTime& now);
 
 } // namespace cycle

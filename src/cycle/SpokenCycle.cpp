@@ -47,7 +47,7 @@ void SpokenCycle::start(int intervalSeconds, const QDateTime& pressed) {
 void SpokenCycle::stop() {
     NagTimer->stop();
     tCountdown->stop();
-    emit countdownChanged(QStringLiteral("Next reminder in 0 seconds."));
+    emit countdownChanged(cycle::countdownText(0));
     emit runningChanged(false);
 }
 

@@ -30,7 +30,6 @@ public:
     Q_DISABLE_COPY_MOVE(SpokenCycle)
 
     bool isRunning() const;
-    int intervalSeconds() const { return m_interval; }
     // The moment the next reminder is due.
     QDateTime deadline() const { return Deadline; }
 

@@ -1,10 +1,11 @@
 #include "Main.h"
 
+#include "cycle/NextReminder.h"
 #include "menus/MenuBar1.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 #include "ReminderDelegate.h"
-#include "ReminderModel.h"
-#include "store/code.h"
 #include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
 #include "widgets/AnchorLayout.h"
@@ -28,7 +29,9 @@ using Edge = AnchorLayout::Edge;
 
 } // namespace
 
-Main::Main(QWidget* parent) : QMainWindow(parent) {
+Main::Main(const code::RunContext& context, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_list(new ReminderList(context.fGlobalDB, this)),
+      NagModel(m_list->model()) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
     createControls();
     if (const MenuBar1* bar = MenuBar1::instance()) {
@@ -45,6 +48,7 @@ Main::~Main() {
     m_delegate->onEditEnded = nullptr;
     m_delegate->onCancelled = nullptr;
     NagModel->disconnect(this);
+    m_list->disconnect(this);
 }
 
 void Main::createControls() {
@@ -52,11 +56,13 @@ void Main::createControls() {
     m_layout = new AnchorLayout(kDesignSize, content);
     setCentralWidget(content);
 
-    NagModel = new ReminderModel(this);
-    NagModel->setObjectName(QStringLiteral("NagModel"));
     NagList = new QTableView(content);
     NagList->setObjectName(QStringLiteral("NagList"));
     NagList->setModel(NagModel);
+    // The list's selection is the controller's, so that the spoken cycle and the list's work share one cursor.
+    QItemSelectionModel* ownSelection = NagList->selectionModel();
+    NagList->setSelectionModel(m_list->selection());
+    delete ownSelection;
     m_layout->addWidget(NagList, {20, 48, 867, 309}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     pmCategory = new QComboBox(content);
@@ -88,9 +94,6 @@ void Main::createControls() {
     tReorder->setObjectName(QStringLiteral("tReorder"));
     tReorder->setInterval(1);
     tReorder->setSingleShot(true);
-    m_retryReload = new QTimer(this);
-    m_retryReload->setInterval(500);
-    connect(m_retryReload, &QTimer::timeout, this, &Main::reloadKeepingSelection);
     tReorder->start();
 
     lbSeconds = new QLabel(QStringLiteral("seconds."), content);
@@ -110,7 +113,7 @@ void Main::createControls() {
     tfSeconds->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
     m_layout->addWidget(tfSeconds, {99, 369, 34, 22}, Edge::Bottom);
 
-    lbCountdown = new QLabel(QStringLiteral("Next reminder in 0 seconds."), content);
+    lbCountdown = new QLabel(cycle::countdownText(0), content);
     lbCountdown->setObjectName(QStringLiteral("lbCountdown"));
     lbCountdown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_layout->addWidget(lbCountdown, {695, 370, 192, 20}, Edge::Right | Edge::Bottom);
@@ -176,6 +179,7 @@ void Main::createControls() {
     connect(m_cycle, &SpokenCycle::countdownChanged, this, &Main::showCountdown);
     connect(m_cycle, &SpokenCycle::speak, this, &Main::speak);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
+    connect(m_list, &ReminderList::refused, this, &Main::tell);
     connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
     connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
     connect(pbDelete, &QPushButton::clicked, this, &Main::pbDelete_Action);
@@ -192,8 +196,7 @@ void Main::Event_Open() {
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
 
-    m_store = std::make_unique<ReminderStore>(code::fGlobalDB);
-    if (!m_store->isOpen()) {
+    if (!m_list->isOpen()) {
         MessageBox::information(this, QStringLiteral("Can't open Kestrelvane.sqlite database file."));
         // Nothing can be read or stored without the connection: leave the window inert.
         centralWidget()->setEnabled(false);
@@ -204,7 +207,7 @@ void Main::Event_Open() {
 
     adjustLayout();
 
-    const StoredSettings settings = m_store->settings().value_or(StoredSettings{});
+    const StoredSettings settings = m_list->store().settings().value_or(StoredSettings{});
     setContentGeometry(correctedGeometry(settings.geometry, kDesignSize));
     tfSeconds->setText(settings.seconds);
 
@@ -214,16 +217,16 @@ void Main::Event_Open() {
     else if (pmCategory->count() > 0)
         pmCategory->setCurrentIndex(0);
 
-    if (code::FirstRun) {
+    if (m_context.FirstRun) {
         // Once this window is up, so that the hint is not hidden behind it where no window manager keeps
         // the stacking.
         QTimer::singleShot(0, this, [this] { Hint1::showAbove(this); });
     }
 
-    if (!store::isWritable(code::fGlobalDB)) {
+    if (!store::isWritable(m_context.fGlobalDB)) {
         MessageBox::information(this, QStringLiteral("The database file %1 is read-only. Your reminders are shown and "
                                                      "spoken, but no change you make can be stored.")
-                                          .arg(QDir::toNativeSeparators(code::fGlobalDB)));
+                                          .arg(QDir::toNativeSeparators(m_context.fGlobalDB)));
     }
 
     DoneLoading = true;
@@ -246,7 +249,8 @@ void Main::Event_Close() {
         return;
     const QRect g = contentGeometry();
     const StoredGeometry now{g.top(), g.left(), g.height(), g.width()};
-    m_store->storeClosingState(selectedCategoryId(), isStorableGeometry(now) ? std::optional(now) : std::nullopt);
+    m_list->store().storeClosingState(selectedCategoryId(),
+                                      isStorableGeometry(now) ? std::optional(now) : std::nullopt);
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -260,7 +264,7 @@ void Main::LoadCategories() {
     pmCategory->clear();
     if (!hasDatabase())
         return;
-    for (const Category& category : m_store->categories().value_or(std::vector<Category>{}))
+    for (const Category& category : m_list->store().categories().value_or(std::vector<Category>{}))
         pmCategory->addItem(category.name, category.id);
     // A combo box selects its first item by itself; the callers choose what to select.
     pmCategory->setCurrentIndex(-1);
@@ -273,23 +277,7 @@ void Main::pmCategory_Change(int index) {
 }
 
 void Main::LoadReminders(qint64 categoryId) {
-    if (!hasDatabase()) {
-        NagModel->clear();
-        return;
-    }
-    std::optional<std::vector<Reminder>> rows = m_store->reminders(categoryId);
-    if (!rows) {
-        // Another program holds the file: keep showing this category's rows until it can be read again.
-        if (m_shownCategory != categoryId)
-            NagModel->clear();
-        m_shownCategory = categoryId;
-        m_retryReload->start();
-        return;
-    }
-    m_retryReload->stop();
-    m_shownCategory = categoryId;
-    NagModel->setReminders(std::move(*rows));
-    selectRow(0);
+    m_list->load(categoryId);
 }
 
 std::optional<qint64> Main::selectedCategoryId() const {
@@ -303,18 +291,15 @@ void Main::selectCategory(qint64 categoryId) {
         pmCategory->setCurrentIndex(index);
 }
 
-int Main::selectedRow() const {
-    const QModelIndexList rows = NagList->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+void Main::showSavedCategory(qint64 categoryId, bool stopCycle) {
+    if (stopCycle)
+        stopCycleIfRunning();
+    LoadCategories();
+    selectCategory(categoryId);
 }
 
-void Main::selectRow(int row) {
-    if (row < 0 || row >= NagModel->rowCount()) {
-        NagList->clearSelection();
-        return;
-    }
-    const QModelIndex index = NagModel->index(row, ReminderModel::TextColumn);
-    NagList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+void Main::tell(const QString& message) {
+    MessageBox::information(this, message);
 }
 
 int Main::menuBarHeight() const {
@@ -331,5 +316,5 @@ void Main::setContentGeometry(const QRect& rect) {
 }
 
 bool Main::hasDatabase() const {
-    return m_store && m_store->isOpen();
+    return m_list->isOpen();
 }

@@ -6,10 +6,10 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Speaker.h"
-#include "ReminderModel.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/ReminderStore.h"
 
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +28,14 @@ QString Main::text(int row) const {
     return NagModel->at(row).text;
 }
 
+int Main::selectedRow() const {
+    return m_list->selectedRow();
+}
+
+void Main::selectRow(int row) {
+    m_list->selectRow(row, ReminderList::Cursor::Stays);
+}
+
 bool Main::isCycleRunning() const {
     return m_cycle->isRunning();
 }
@@ -41,21 +49,17 @@ void Main::pbStart_Action() {
 
 void Main::startCycle() {
     const QDateTime pressed = Clock::now();
-    if (NagModel->rowCount() == 0) {
+    switch (m_list->reloadForStart(selectedCategoryId().value_or(0))) {
+    case ReminderList::StartCheck::NoReminders:
         MessageBox::information(this, QStringLiteral("No reminders. Please add some."));
         return;
-    }
-    const std::vector<Reminder>& shown = NagModel->reminders();
-    if (std::none_of(shown.begin(), shown.end(), [](const Reminder& r) { return r.on; })) {
+    case ReminderList::StartCheck::AllSwitchedOff:
         MessageBox::information(this, QStringLiteral("All of your reminders are switched off. Please turn on at "
                                                      "least one of them."));
         return;
+    case ReminderList::StartCheck::Ready:
+        break;
     }
-
-    // Speak what is stored, not what the list happens to show.
-    const int remembered = selectedRow();
-    LoadReminders(selectedCategoryId().value_or(0));
-    selectRow(remembered);
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {
@@ -92,12 +96,12 @@ void Main::tfSeconds_TextChange(const QString& text) {
     // An empty field has no number to store; the stored interval keeps its value.
     if (text.isEmpty())
         return;
-    if (m_store->setInterval(cycle::intervalSeconds(text))) {
+    if (m_list->store().setInterval(cycle::intervalSeconds(text))) {
         m_intervalError.clear();
         return;
     }
     // Said once for each kind of failure, not at every keystroke.
-    const QString error = m_store->errorText();
+    const QString error = m_list->store().errorText();
     if (error == m_intervalError)
         return;
     m_intervalError = error;

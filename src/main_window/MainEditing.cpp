@@ -2,9 +2,9 @@
 #include "Main.h"
 
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
 #include "ReminderDelegate.h"
-#include "ReminderModel.h"
-#include "store/ReminderStore.h"
 
 #include <algorithm>
 #include <QKeyEvent>
@@ -21,22 +21,15 @@ void Main::NagList_CellClick(int row, int column) {
 }
 
 void Main::NagList_CellAction(int row, int column) {
-    if (!hasDatabase())
-        return;
-    if (column == ReminderModel::OnColumn) {
-        const Reminder& r = NagModel->at(row);
-        if (!m_store->setOn(r.id, r.on)) {
-            NagModel->restore(row, !r.on, r.text);
-            reportFailedWrite();
-        }
-    }
+    if (column == ReminderModel::OnColumn)
+        m_list->storeSwitch(row);
     if (column == ReminderModel::TextColumn && SaveCell)
         SaveTheCell(row);
 }
 
 void Main::NagList_CellGotFocus(int row, int) {
     SaveCell = false;
-    m_textBeforeEdit = std::pair(NagModel->at(row).id, NagModel->at(row).text);
+    m_list->beginEdit(row);
 }
 
 void Main::NagList_CellTextChange(int, int) {
@@ -82,7 +75,7 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
 bool Main::NagList_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // A filter also sees the keys a disabled list refuses (the cycle runs, or there is no database), and the
     // keys an open editor passes on to its parents: those stay the editor's and the delegate's.
-    const int row = selectedRow();
+    const int row = m_list->selectedRow();
     if (row < 0 || !NagList->isEnabled() || !NagList->hasFocus())
         return false;
     modifiers &= ~Qt::KeypadModifier;
@@ -125,14 +118,7 @@ void Main::NagList_Close() {
 
 void Main::SaveTheCell(int row) {
     SaveCell = false;
-    if (row < 0 || row >= NagModel->rowCount() || !hasDatabase())
-        return;
-    const Reminder& r = NagModel->at(row);
-    if (m_store->setText(r.id, r.text))
-        return;
-    if (m_textBeforeEdit && m_textBeforeEdit->first == r.id)
-        NagModel->restore(row, r.on, m_textBeforeEdit->second);
-    reportFailedWrite();
+    m_list->storeText(row);
 }
 
 void Main::NagList_DragReorderRows() {
@@ -140,44 +126,19 @@ void Main::NagList_DragReorderRows() {
 }
 
 void Main::MoveRow(int row, int offset) {
-    const int target = row + offset;
-    if (row < 0 || target < 0 || target >= NagModel->rowCount())
-        return;
     const QModelIndex current = NagList->currentIndex();
     const int column = current.isValid() ? current.column() : ReminderModel::TextColumn;
-    // moveRows counts its destination among the rows before the move.
-    if (!NagModel->moveRows({}, row, 1, {}, offset > 0 ? target + 1 : target))
+    if (!m_list->moveRow(row, offset))
         return;
-    NagList->selectionModel()->setCurrentIndex(NagModel->index(target, column),
+    // The keyboard focus goes with the moved reminder.
+    NagList->selectionModel()->setCurrentIndex(NagModel->index(row + offset, column),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     NagList->scrollTo(NagList->currentIndex());
     NagList_DragReorderRows();
 }
 
 void Main::tReorder_Action() {
-    SaveOrder();
-}
-
-std::vector<qint64> Main::listedIds(int skipRow) const {
-    const std::vector<Reminder>& rows = NagModel->reminders();
-    std::vector<qint64> ids;
-    ids.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (static_cast<int>(i) != skipRow)
-            ids.push_back(rows[i].id);
-    }
-    return ids;
-}
-
-void Main::SaveOrder() {
-    if (!hasDatabase() || !m_shownCategory)
-        return;
-    if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
-        NagModel->restoreStoredOrder();
-        reportFailedWrite();
-        return;
-    }
-    NagModel->numberRows();
+    m_list->saveOrder();
 }
 
 void Main::pbAdd_Action() {
@@ -186,27 +147,12 @@ void Main::pbAdd_Action() {
         MessageBox::information(this, QStringLiteral("Please select a category first."));
         return;
     }
-    if (!hasDatabase())
-        return;
-    Reminder added;
-    added.text = QStringLiteral("Click here and type your reminder.");
-    added.on = true;
-    // The list shows the selected category, unless the file could not be read when it was chosen.
-    const std::optional<qint64> id =
-        m_store->addReminder(*category, added.text, m_shownCategory == category ? listedIds() : std::vector<qint64>{});
-    if (!id) {
-        MessageBox::information(this, QStringLiteral("Someting went wrong. New reminder not added to database."));
-        return;
-    }
-    added.id = *id;
-    NagModel->append(added);
-    NagModel->numberRows();
-    selectRow(NagModel->rowCount() - 1);
-    NagList->scrollTo(NagModel->index(NagModel->rowCount() - 1, ReminderModel::TextColumn));
+    if (const std::optional<int> row = m_list->addReminder(*category))
+        NagList->scrollTo(NagModel->index(*row, ReminderModel::TextColumn));
 }
 
 void Main::pbDelete_Action() {
-    const int row = selectedRow();
+    const int row = m_list->selectedRow();
     if (row < 0) {
         MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
         return;
@@ -216,41 +162,12 @@ void Main::pbDelete_Action() {
     const QString question = QStringLiteral("Are you sure that you want to delete '") +
                              NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
     if (MessageBox::question(this, question) != MessageBox::Yes) {
-        SaveOrder();
+        m_list->saveOrder();
         return;
     }
     if (id < 1) {
         MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
-    const std::vector<Reminder>& rows = NagModel->reminders();
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-    if (found == rows.end() || !hasDatabase() || !m_shownCategory) {
-        SaveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
-        return;
-    }
-    const int current = static_cast<int>(found - rows.begin());
-    if (!m_store->deleteReminder(*m_shownCategory, id, listedIds(current))) {
-        reportFailedWrite();
-        return;
-    }
-    NagModel->remove(current);
-    NagModel->numberRows();
-    selectRow(0);
-}
-
-void Main::reportFailedWrite() {
-    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + m_store->errorText());
-    // The write may have come from inside the view (a check box click, an editor closing): reload once
-    // the view is done with the rows it holds.
-    QTimer::singleShot(0, this, &Main::reloadKeepingSelection);
-}
-
-void Main::reloadKeepingSelection() {
-    const int row = selectedRow();
-    const qint64 id = row >= 0 ? NagModel->at(row).id : 0;
-    LoadReminders(m_shownCategory.value_or(selectedCategoryId().value_or(0)));
-    const std::vector<Reminder>& rows = NagModel->reminders();
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-    selectRow(found != rows.end() ? static_cast<int>(found - rows.begin()) : row);
+    m_list->deleteReminder(id);
 }

@@ -1,6 +1,6 @@
 #include "ReminderDelegate.h"
 
-#include "ReminderModel.h"
+#include "reminder_list/ReminderModel.h"
 
 #include <limits>
 #include <QApplication>

@@ -2,12 +2,15 @@
 
 #include <QString>
 
-// The few values that more than one window needs, one instance each for the whole run.
 namespace code {
-// The folder the database file lies in: the program's own, or the user's data folder for an installed copy.
-inline QString AppDataFolder;
-// The database file; every connection of the program is opened on it.
-inline QString fGlobalDB;
-// True for the whole run when this run created the database file.
-inline bool FirstRun = false;
+// Where this run keeps its data: decided once by the application at start, before any window opens, and
+// handed to every window that works on the database.
+struct RunContext {
+    // The folder the database file lies in: the program's own, or the user's data folder for an installed copy.
+    QString AppDataFolder;
+    // The database file; every connection of the program is opened on it.
+    QString fGlobalDB;
+    // True when this run created the database file.
+    bool FirstRun = false;
+};
 } // namespace code

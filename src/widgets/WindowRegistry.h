@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 // Each window class has at most one open instance. windowOf<T>() is the open one or null; showWindow<T>()
 // creates and opens one when none is open (its opening work runs then) and brings it to the front.
@@ -25,11 +26,12 @@ template <class T> T* windowOf() {
     return windowSlot<T>().data();
 }
 
-// prepare runs on a newly created window after its opening work and before it is first shown.
-template <class T, class Prepare> T* showWindow(Prepare prepare) {
+// prepare runs on a newly created window after its opening work and before it is first shown; args are
+// what a newly created window is constructed with.
+template <class T, class Prepare, class... Args> T* showPreparedWindow(Prepare prepare, Args&&... args) {
     QPointer<T>& slot = windowSlot<T>();
     if (!slot) {
-        slot = new T();
+        slot = new T(std::forward<Args>(args)...);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         if (const auto& hook = whenCreated<T>())
             hook(slot.data());
@@ -42,8 +44,8 @@ template <class T, class Prepare> T* showWindow(Prepare prepare) {
     return slot.data();
 }
 
-template <class T> T* showWindow() {
-    return showWindow<T>([](T*) {});
+template <class T, class... Args> T* showWindow(Args&&... args) {
+    return showPreparedWindow<T>([](T*) {}, std::forward<Args>(args)...);
 }
 
 // Places a window in the middle of the main screen.

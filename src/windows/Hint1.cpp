@@ -32,7 +32,7 @@ void Hint1::Event_Open() {
 }
 
 Hint1* Hint1::showAbove(QWidget* window) {
-    return showWindow<Hint1>([window](Hint1* hint) {
+    return showPreparedWindow<Hint1>([window](Hint1* hint) {
         // A transient child of the main window floats above it without floating above every other program.
         if (!window)
             return;

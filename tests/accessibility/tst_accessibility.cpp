@@ -3,14 +3,15 @@
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
@@ -72,15 +73,15 @@ QWidget* openWindow(const QString& which, const OpenMain& main) {
     if (which == "Hint")
         return Hint1::showAbove(main.window);
     if (which == "new category")
-        return showWindow<NewCategory>();
+        return showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     if (which == "change category")
-        return showWindow<EditCategory>();
+        return showWindow<EditCategory>(App::instance()->context().fGlobalDB);
     qFatal("no window %s", qPrintable(which));
 }
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -113,40 +114,15 @@ private slots:
     void keysInAnOpenEditorStayTheEditors();
 
 private:
-    // From here on, every update of a row of Nag is logged in NagWrites.
-    void logWrites();
-    int writes();
     QList<QVariantList> everything() { return m_peek->rows("SELECT * FROM Nag ORDER BY ID"); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestAccessibility::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
 }
 
 void TestAccessibility::cleanup() {
-    testsupport::closeAll();
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
-}
-
-void TestAccessibility::logWrites() {
-    QVERIFY(m_peek->exec("CREATE TABLE NagWrites (ID integer, OnOff varchar, TheOrder integer, Reminder varchar)"));
-    QVERIFY(m_peek->exec("CREATE TRIGGER LogWrites AFTER UPDATE ON Nag "
-                         "BEGIN INSERT INTO NagWrites VALUES (new.ID, new.OnOff, new.TheOrder, new.Reminder); END"));
-}
-
-int TestAccessibility::writes() {
-    return m_peek->value("SELECT count(*) FROM NagWrites").toInt();
+    tearDownWindowTest();
 }
 
 void TestAccessibility::controlsReadWhatTheyShow_data() {
@@ -312,7 +288,7 @@ void TestAccessibility::focusIsVisible() {
     if (!selected) // as Ctrl and an arrow leave it
         main.NagList->selectionModel()->setCurrentIndex(main.NagModel->index(2, column), QItemSelectionModel::NoUpdate);
     const QRect cell = main.NagList->visualRect(main.NagList->currentIndex());
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
     QVERIFY(main.NagList->hasFocus());
     const QImage focused = main.NagList->viewport()->grab(cell).toImage();
     main.tfSeconds->setFocus();
@@ -349,20 +325,20 @@ void TestAccessibility::spaceSwitches() {
     QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = ? WHERE ID = ?", {wasOn ? "on" : "off", id}));
     OpenMain main;
     main.waitForRenumbering();
-    logWrites();
+    QVERIFY(m_peek->logUpdates("Nag", {}, {"ID", "OnOff"}));
     focusCell(main, row, column);
 
     QTest::keyClick(main.NagList, Qt::Key_Space);
-    QCOMPARE(m_peek->rows("SELECT ID, OnOff FROM NagWrites"), (QList<QVariantList>{{id, wasOn ? "off" : "on"}}));
+    QCOMPARE(m_peek->updates(), QStringList{QStringLiteral("%1|%2").arg(id).arg(wasOn ? "off" : "on")});
     QCOMPARE(main.NagModel->at(row).on, !wasOn);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE OnOff = 'on'").toInt(), wasOn ? 3 : 4);
-    QCOMPARE(main->selectedRow(), row);
+    QCOMPARE(main.selectedRow(), row);
     QCOMPARE(main.NagList->currentIndex().column(), column);
     QCOMPARE(editorRow(main), -1);
 
     QTest::keyClick(main.NagList, Qt::Key_Space);
     QCOMPARE(m_peek->value("SELECT OnOff FROM Nag WHERE ID = ?", {id}).toString(), wasOn ? "on" : "off");
-    QCOMPARE(writes(), 2);
+    QCOMPARE(m_peek->updates().size(), 2);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -418,12 +394,12 @@ void TestAccessibility::altArrowsMove() {
     const bool moves = selected != row;
     OpenMain main;
     main.waitForRenumbering();
-    logWrites();
+    QVERIFY(m_peek->logUpdates("Nag", {}, {"ID", "OnOff"}));
     focusCell(main, row, column);
 
     QTest::keyClick(main.NagList, Qt::Key(key), Qt::AltModifier);
     QCOMPARE(main.texts(), order);
-    QCOMPARE(main->selectedRow(), selected);
+    QCOMPARE(main.selectedRow(), selected);
     QCOMPARE(main.NagList->currentIndex(), main.NagModel->index(selected, column));
     QCOMPARE(main.tReorder->isActive(), moves);
     QTRY_VERIFY(!main.tReorder->isActive());
@@ -433,7 +409,7 @@ void TestAccessibility::altArrowsMove() {
         stored.append({order.at(i), i});
     QCOMPARE(m_peek->rows(kOrder), stored);
     // A move by one place writes the two reminders that trade places; where nothing moves, nothing is written.
-    QCOMPARE(writes(), moves ? 2 : 0);
+    QCOMPARE(m_peek->updates().size(), moves ? 2 : 0);
     QCOMPARE(QApplication::focusWidget(), main.NagList);
     QVERIFY(MessageBox::shown().isEmpty());
 }
@@ -452,7 +428,7 @@ void TestAccessibility::aRefusedMoveStoresNothing() {
     QCOMPARE(MessageBox::shown(), QStringList{"Couldn't save your change. Error: read-only for the test"});
     QCOMPARE(everything(), before);
     QTRY_COMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
 }
 
 void TestAccessibility::deleteKeyAsks_data() {
@@ -502,21 +478,21 @@ void TestAccessibility::keysChangeNothingWhileTheCycleRuns() {
     OpenMain main;
     main.waitForRenumbering();
     focusCell(main, 1, ReminderModel::TextColumn);
-    main->pbStart_Action();
+    main.pbStart->click();
     QVERIFY(main->isCycleRunning());
     const auto before = everything();
-    const int selected = main->selectedRow();
+    const int selected = main.selectedRow();
 
     // Sent to the list itself, wherever the focus went when the list was disabled.
     QTest::keyClick(main.NagList, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
-    QCOMPARE(main->selectedRow(), selected);
+    QCOMPARE(main.selectedRow(), selected);
     QCOMPARE(editorRow(main), -1);
     QVERIFY(!main.tReorder->isActive());
     QTest::qWait(0);
     QCOMPARE(everything(), before);
     QVERIFY(MessageBox::shown().isEmpty());
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestAccessibility::keysInAnOpenEditorStayTheEditors_data() {

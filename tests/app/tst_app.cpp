@@ -70,9 +70,9 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
 
     QVERIFY(!app()->quitRequested());
     QVERIFY(MessageBox::shown().isEmpty());
-    QCOMPARE(code::AppDataFolder, folder.path());
-    QCOMPARE(code::fGlobalDB, folder.dbFile());
-    QVERIFY(code::FirstRun);
+    QCOMPARE(app()->context().AppDataFolder, folder.path());
+    QCOMPARE(app()->context().fGlobalDB, folder.dbFile());
+    QVERIFY(app()->context().FirstRun);
     QVERIFY(QFile::exists(folder.dbFile()));
     Main* main = windowOf<Main>();
     QVERIFY(main);
@@ -84,7 +84,7 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
 void TestApp::secondStartOnlyOpens() {
     TestFolder folder;
     QVERIFY(app()->OpenDB());
-    QVERIFY(code::FirstRun);
+    QVERIFY(app()->context().FirstRun);
     {
         Peek peek(folder.dbFile());
         QVERIFY(peek.exec("UPDATE Category SET Name = 'Mine'"));
@@ -92,7 +92,7 @@ void TestApp::secondStartOnlyOpens() {
 
     QVERIFY(app()->OpenDB());
 
-    QVERIFY(!code::FirstRun);
+    QVERIFY(!app()->context().FirstRun);
     Peek peek(folder.dbFile());
     QCOMPARE(peek.value("SELECT count(*) FROM Nag").toInt(), 3);
     QCOMPARE(peek.value("SELECT count(*) FROM Settings").toInt(), 1);
@@ -171,16 +171,16 @@ void TestApp::folderWhereNoFileCanBeMade() {
 
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(!app()->quitRequested());
-    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
-    QVERIFY(code::FirstRun);
+    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QVERIFY(app()->context().FirstRun);
     QVERIFY(windowOf<Main>());
     QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
     closeMain();
 
     // The next start finds it there.
     app()->Event_Open();
-    QVERIFY(!code::FirstRun);
-    QCOMPARE(code::fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    QVERIFY(!app()->context().FirstRun);
+    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
     QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

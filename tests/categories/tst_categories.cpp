@@ -4,18 +4,19 @@
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
@@ -37,7 +38,7 @@
 
 using namespace testsupport;
 
-class TestCategories : public QObject {
+class TestCategories : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -57,26 +58,14 @@ private slots:
 
 private:
     void start() { App::instance()->Event_Open(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestCategories::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest();
 }
 
 void TestCategories::cleanup() {
-    closeAll();
-    App::instance()->setTrayAvailable(false);
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 void TestCategories::newCategory_data() {
@@ -106,7 +95,8 @@ void TestCategories::newCategory() {
     QCOMPARE(categoryNames(main.window), listed);
     const QString newId = m_peek->value("SELECT max(ID) FROM Category").toString();
     QCOMPARE(m_peek->value("SELECT Name FROM Category WHERE ID = ?", {newId}).toString(), name);
-    QCOMPARE(main->selectedCategoryId(), newId.toLongLong()); // with two equal names, the new one by its ID
+    QCOMPARE(main.pmCategory->currentData().toLongLong(),
+             newId.toLongLong()); // with two equal names, the new one by its ID
     if (selected >= 0)
         QCOMPARE(main.pmCategory->currentIndex(), selected);
     QCOMPARE(main.NagModel->rowCount(), 0);
@@ -115,7 +105,7 @@ void TestCategories::newCategory() {
 void TestCategories::newCategoryWindowFlow() {
     start();
     OpenMain main;
-    NewCategory* dialog = showWindow<NewCategory>();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     QCOMPARE(dialog->windowTitle(), "Make a New Category");
     QCOMPARE(dialog->centralWidget()->size(), QSize(483, 84));
     QCOMPARE(nameField(dialog)->geometry(), QRect(20, 14, 443, 22));
@@ -144,7 +134,7 @@ void TestCategories::newCategoryWindowFlow() {
     // A refused insert keeps the window open with the name as typed.
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE INSERT ON Category BEGIN SELECT RAISE(ABORT, 'no room'); END"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    NewCategory* again = showWindow<NewCategory>();
+    NewCategory* again = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     QVERIFY(again != nullptr);
     QTest::keyClicks(nameField(again), "Swing");
     QTest::mouseClick(saveButton(again), Qt::LeftButton);
@@ -156,9 +146,9 @@ void TestCategories::newCategoryWindowFlow() {
 void TestCategories::newCategoryWhileMainClosedAndCycleRunning() {
     start();
     OpenMain main;
-    main->pbStart_Action();
+    main.pbStart->click();
     QVERIFY(main.NagTimer->isActive());
-    NewCategory* dialog = showWindow<NewCategory>();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     QTest::keyClicks(nameField(dialog), "Alpha");
     QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
     // The cycle stopped, as with the Stop button, before the new, empty category was shown.
@@ -168,7 +158,7 @@ void TestCategories::newCategoryWhileMainClosedAndCycleRunning() {
 
     closeAll();
     QVERIFY(!windowOf<Main>());
-    dialog = showWindow<NewCategory>();
+    dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     QTest::keyClicks(nameField(dialog), "Beta");
     QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
     Main* created = windowOf<Main>();
@@ -205,7 +195,7 @@ void TestCategories::changeCategory() {
     nameField(dialog)->setText("Alpha");
     saveButton(dialog)->click();
     QCOMPARE(categoryNames(main.window), (QStringList{"Alpha", "Alpha"}));
-    QCOMPARE(main->selectedCategoryId(), 1);
+    QCOMPARE(main.pmCategory->currentData().toLongLong(), 1);
 }
 
 void TestCategories::changeCategoryForAnotherCategory() {
@@ -288,7 +278,7 @@ void TestCategories::deleteLastCategory() {
     OpenMain main;
     MessageBox::setNextAnswer(MessageBox::Yes);
     MessageBox::setNextAnswer(MessageBox::Yes);
-    main->_mDeleteCategory_Action();
+    choose(bar()->mDeleteCategory);
     QCOMPARE(main.pmCategory->count(), 0);
     QCOMPARE(main.NagModel->rowCount(), 0);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 0);
@@ -299,10 +289,9 @@ void TestCategories::deleteLastCategory() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (4, 'Kept')"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('k', 'on', 4, 0)"));
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE DELETE ON Category BEGIN SELECT RAISE(ABORT, 'kept'); END"));
-    main->LoadCategories();
-    main.pmCategory->setCurrentIndex(0);
+    main->showSavedCategory(4, false);
     MessageBox::setNextAnswer(MessageBox::Yes);
-    main->_mDeleteCategory_Action();
+    choose(bar()->mDeleteCategory);
     QCOMPARE(MessageBox::shown().last(), "Couldn't delete the category. Error: kept");
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE CategoryID = 4").toInt(), 1);
     QCOMPARE(main.NagModel->rowCount(), 1);

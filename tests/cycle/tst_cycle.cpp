@@ -3,14 +3,15 @@
 #include "cycle/NextReminder.h"
 #include "cycle/SpokenCycle.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 
 #include <memory>
 #include <QComboBox>
@@ -54,7 +55,7 @@ bool listControlsDisabled(const OpenMain& m) {
 
 } // namespace
 
-class TestCycle : public QObject {
+class TestCycle : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -68,6 +69,7 @@ private slots:
 
     void refusals_data();
     void refusals();
+    void startSeesEveryReminderSwitchedOffMeanwhile();
     void startSpeaksAtOnceAndArmsTheTimers_data();
     void startSpeaksAtOnceAndArmsTheTimers();
     void firingsSpeakTheSwitchedOnRowsInTurn();
@@ -84,22 +86,16 @@ private slots:
     void speakerFailure();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestCycle::init() {
-    testsupport::resetSeams();
+    setUpWindowTest();
     Clock::set(kPressed);
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_speaker = std::make_unique<FakeSpeaker>();
 }
 
 void TestCycle::cleanup() {
-    m_speaker.reset();
-    m_folder.reset();
     Clock::reset();
+    tearDownWindowTest();
 }
 
 void TestCycle::nextReminder_data() {
@@ -176,7 +172,7 @@ void TestCycle::refusals() {
     storeReminders(m_folder->dbFile(), onOff);
     OpenMain main;
     main.tfSeconds->setText(interval);
-    main->selectRow(1);
+    main.selectRow(1);
     // What another window stores meanwhile is seen only if Start reloads the list.
     {
         Peek peek(m_folder->dbFile());
@@ -188,12 +184,27 @@ void TestCycle::refusals() {
     QCOMPARE(MessageBox::shown(), QStringList{message});
     QCOMPARE(main.NagModel->rowCount(), onOff.size() + (reloaded ? 1 : 0));
     if (reloaded)
-        QCOMPARE(main->selectedRow(), 1); // the user's selection survives the reload
+        QCOMPARE(main.selectedRow(), 1); // the user's selection survives the reload
     QCOMPARE(main.pbStart->text(), "Start");
     QVERIFY(!main.NagTimer->isActive());
     QVERIFY(!main.tCountdown->isActive());
     QVERIFY(listControlsEnabled(main));
     QVERIFY(m_speaker->spoken.isEmpty());
+}
+
+void TestCycle::startSeesEveryReminderSwitchedOffMeanwhile() {
+    storeReminders(m_folder->dbFile(), "1111");
+    OpenMain main;
+    QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = 'off'")); // another program, after the list was read
+
+    QTest::mouseClick(main.pbStart, Qt::LeftButton);
+
+    QCOMPARE(MessageBox::shown(),
+             QStringList{"All of your reminders are switched off. Please turn on at least one of them."});
+    QVERIFY(!main.NagTimer->isActive());
+    QCOMPARE(main.pbStart->text(), "Start");
+    QVERIFY(m_speaker->spoken.isEmpty());
+    QCOMPARE(main.rows().filter(QStringLiteral("on|")).size(), 0); // the list shows what is stored
 }
 
 void TestCycle::startSpeaksAtOnceAndArmsTheTimers_data() {
@@ -212,13 +223,13 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QFETCH(QString, spoken);
     storeReminders(m_folder->dbFile(), onOff);
     OpenMain main;
-    main->selectRow(selected);
+    main.selectRow(selected);
 
-    main->pbStart_Action();
+    main.pbStart->click();
 
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(m_speaker->spoken, QStringList{spoken});
-    QCOMPARE(main.NagModel->at(main->selectedRow()).text, spoken);
+    QCOMPARE(main.NagModel->at(main.selectedRow()).text, spoken);
     QCOMPARE(main.pbStart->text(), "Stop");
     QVERIFY(listControlsDisabled(main));
     QVERIFY(main.pbStart->isEnabled());
@@ -230,23 +241,23 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QCOMPARE(main.tCountdown->interval(), 1000);
     QCOMPARE(main.cycle->deadline(), kPressed.addSecs(60));
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds."); // first changed by the countdown tick
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
     storeReminders(m_folder->dbFile(), "101");
     OpenMain main;
-    main->pbStart_Action();
+    main.pbStart->click();
     for (int i = 0; i < 4; ++i)
         main.cycle->NagTimer_Action();
     QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r2", "r0", "r2", "r0"}));
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
     storeReminders(m_folder->dbFile(), "111");
     OpenMain main;
-    main->pbStart_Action();
+    main.pbStart->click();
     main.cycle->NagTimer_Action();
     Clock::advance(5);
     main.cycle->tCountdown_Action();
@@ -260,13 +271,13 @@ void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
     QVERIFY(!main.tCountdown->isActive());
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
     QVERIFY(listControlsEnabled(main));
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
     QCOMPARE(main.cycle->deadline(), deadline);
 
     // Start again speaks the reminder spoken last once more.
-    main->pbStart_Action();
+    main.pbStart->click();
     QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r1", "r1"}));
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::timerPeriods_data() {
@@ -284,20 +295,20 @@ void TestCycle::timerPeriods() {
     QFETCH(int, deadlineSecs);
     OpenMain main;
     main.tfSeconds->setText(interval);
-    main->pbStart_Action();
+    main.pbStart->click();
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(main.NagTimer->interval(), periodMs);
     QCOMPARE(main.cycle->deadline(), kPressed.addSecs(deadlineSecs));
     Clock::advance(3);
     main.cycle->NagTimer_Action();
     QCOMPARE(main.cycle->deadline(), kPressed.addSecs(3 + deadlineSecs));
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::countdownFollowsTheDeadline() {
     OpenMain main;
     main.tfSeconds->setText("30");
-    main->pbStart_Action();
+    main.pbStart->click();
     Clock::advance(1);
     main.cycle->tCountdown_Action();
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 29 seconds.");
@@ -310,30 +321,28 @@ void TestCycle::countdownFollowsTheDeadline() {
     main.cycle->NagTimer_Action(); // the deadline is measured from this firing
     main.cycle->tCountdown_Action();
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 30 seconds.");
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
     Peek peek(m_folder->dbFile());
-    QVERIFY(peek.exec("CREATE TABLE Written (Seconds integer)"));
-    QVERIFY(peek.exec("CREATE TRIGGER LogSeconds AFTER UPDATE OF Seconds ON Settings "
-                      "BEGIN INSERT INTO Written VALUES (new.Seconds); END"));
+    QVERIFY(peek.logUpdates("Settings", "Seconds", {"Seconds"}));
     QVERIFY(peek.exec("Update Settings Set Seconds=45"));
-    QVERIFY(peek.exec("DELETE FROM Written"));
+    QVERIFY(peek.forgetUpdates());
 
     OpenMain main;
     QCOMPARE(main.tfSeconds->text(), "45");
-    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 0);
+    QCOMPARE(peek.updates().size(), 0);
 
     main.tfSeconds->selectAll();
     QTest::keyClick(main.tfSeconds, Qt::Key_Backspace);
     QTest::keyClicks(main.tfSeconds, "120");
-    QCOMPARE(peek.rows("SELECT Seconds FROM Written"), (QList<QVariantList>{{1}, {12}, {120}}));
+    QCOMPARE(peek.updates(), (QStringList{"1", "12", "120"}));
     QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
 
     // Clearing the field stores nothing; the stored interval keeps its value.
     main.tfSeconds->clear();
-    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 3);
+    QCOMPARE(peek.updates().size(), 3);
     QCOMPARE(peek.value("SELECT Seconds FROM Settings").toInt(), 120);
 }
 
@@ -344,12 +353,12 @@ void TestCycle::tickWithoutRowsSpeaksNothing() {
     main.cycle->GoToNextReminder();
     main.cycle->SpeakNext();
     QVERIFY(m_speaker->spoken.isEmpty());
-    QCOMPARE(main->selectedRow(), -1);
+    QCOMPARE(main.selectedRow(), -1);
 }
 
 void TestCycle::speechProblemToldOncePerRun() {
     OpenMain main;
-    main->pbStart_Action();
+    main.pbStart->click();
     m_speaker->reportProblem("no speech engine is installed");
     QCOMPARE(MessageBox::shown(),
              QStringList{"The reminders can't be spoken: no speech engine is installed. The cycle goes on without "
@@ -358,7 +367,7 @@ void TestCycle::speechProblemToldOncePerRun() {
     main.cycle->NagTimer_Action();
     QCOMPARE(m_speaker->spoken.size(), 2);
     QVERIFY(main.NagTimer->isActive());
-    main->pbStart_Action();
+    main.pbStart->click();
 }
 
 void TestCycle::speakerWaitsAndReplaces() {

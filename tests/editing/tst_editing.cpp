@@ -1,12 +1,13 @@
 // Changing the list: switching reminders, editing their text in place, dragging them into a new order,
 // adding and deleting them, and what happens when the database refuses a write.
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 
 #include <memory>
 #include <QApplication>
@@ -38,7 +39,7 @@ int editorRow(const OpenMain& main) {
 
 } // namespace
 
-class TestEditing : public QObject {
+class TestEditing : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -74,34 +75,14 @@ private slots:
 
 private:
     // Counts the writes to column Reminder of Nag from here on.
-    void countTextWrites();
-    int textWrites();
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
 };
 
 void TestEditing::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
+    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
 }
 
 void TestEditing::cleanup() {
-    m_peek.reset();
-    m_folder.reset();
-}
-
-void TestEditing::countTextWrites() {
-    QVERIFY(m_peek->exec("CREATE TABLE IF NOT EXISTS TextWrites (ID integer, Reminder varchar)"));
-    QVERIFY(m_peek->exec("CREATE TRIGGER IF NOT EXISTS LogText AFTER UPDATE OF Reminder ON Nag "
-                         "BEGIN INSERT INTO TextWrites VALUES (new.ID, new.Reminder); END"));
-}
-
-int TestEditing::textWrites() {
-    return m_peek->value("SELECT count(*) FROM TextWrites").toInt();
+    tearDownWindowTest();
 }
 
 void TestEditing::switchWritesOnlyItsRow() {
@@ -111,43 +92,43 @@ void TestEditing::switchWritesOnlyItsRow() {
     QCOMPARE(m_peek->rows("SELECT ID, OnOff FROM Nag ORDER BY ID"),
              (QList<QVariantList>{{11, "on"}, {12, "off"}, {13, "on"}, {14, "on"}}));
     QVERIFY(!main.NagModel->at(1).on);
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
     QCOMPARE(m_peek->value("SELECT OnOff FROM Nag WHERE ID = 12").toString(), "on");
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
 void TestEditing::orderColumnNeverEdits() {
-    countTextWrites();
+    QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
     OpenMain main;
     main.waitForRenumbering();
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 1));
     QCOMPARE(editorRow(main), -1);
-    QCOMPARE(main->selectedRow(), 2);
+    QCOMPARE(main.selectedRow(), 2);
     QTest::keyClicks(main.NagList, "xyz");
-    QCOMPARE(textWrites(), 0);
+    QCOMPARE(m_peek->updates().size(), 0);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE OnOff = 'on'").toInt(), 4);
 }
 
 void TestEditing::returnWritesOnce() {
-    countTextWrites();
+    QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
     OpenMain main;
     main.waitForRenumbering();
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
     QCOMPARE(editorRow(main), 1);
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
     QTest::keyClick(openEditor(), Qt::Key_End);
     QTest::keyClicks(openEditor(), "!");
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "beta!");
     main.tfSeconds->setFocus(); // the editor is gone; focus leaving writes nothing more
     QApplication::processEvents();
-    QCOMPARE(m_peek->rows("SELECT ID, Reminder FROM TextWrites"), (QList<QVariantList>{{12, "beta!"}}));
+    QCOMPARE(m_peek->updates(), QStringList{"12|beta!"});
     QCOMPARE(main.NagModel->at(1).text, "beta!");
 }
 
 void TestEditing::leavingWithoutTypingWritesNothing() {
-    countTextWrites();
+    QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
     OpenMain main;
     main.waitForRenumbering();
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
@@ -158,7 +139,7 @@ void TestEditing::leavingWithoutTypingWritesNothing() {
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 2));
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(editorRow(main), -1);
-    QCOMPARE(textWrites(), 0);
+    QCOMPARE(m_peek->updates().size(), 0);
 }
 
 void TestEditing::arrowsAndTabMoveTheEditor_data() {
@@ -182,7 +163,7 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
     QCOMPARE(editorRow(main), from);
     QTest::keyClick(openEditor(), Qt::Key(key));
     QTRY_COMPARE(editorRow(main), to);
-    QCOMPARE(main->selectedRow(), to);
+    QCOMPARE(main.selectedRow(), to);
     QCOMPARE(openEditor()->text(), main.NagModel->at(to).text);
     // Other keys type (over the text, which an editor opens selected).
     QTest::keyClicks(openEditor(), "Q");
@@ -190,7 +171,7 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
 }
 
 void TestEditing::downStoresTheRowLeft() {
-    countTextWrites();
+    QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
     OpenMain main;
     main.waitForRenumbering();
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
@@ -198,10 +179,10 @@ void TestEditing::downStoresTheRowLeft() {
     QTest::keyClicks(openEditor(), "first");
     QTest::keyClick(openEditor(), Qt::Key_Down);
     QTRY_COMPARE(editorRow(main), 1);
-    QCOMPARE(m_peek->rows("SELECT ID, Reminder FROM TextWrites"), (QList<QVariantList>{{11, "first"}}));
+    QCOMPARE(m_peek->updates(), QStringList{"11|first"});
     QTest::keyClick(openEditor(), Qt::Key_Down);
     QTRY_COMPARE(editorRow(main), 2);
-    QCOMPARE(textWrites(), 1);
+    QCOMPARE(m_peek->updates().size(), 1);
 }
 
 void TestEditing::closingStoresTheEditedRow() {
@@ -230,8 +211,9 @@ void TestEditing::textRoundTripsExactly() {
     QCOMPARE(openEditor()->text(), typed);
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 13").toString(), typed);
-    main->LoadReminders(1);
-    QCOMPARE(main.NagModel->at(2).text, typed);
+    main.close();
+    OpenMain again;
+    QCOMPARE(again.NagModel->at(2).text, typed);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
 }
 
@@ -239,8 +221,10 @@ void TestEditing::savingARemovedRecordWritesNothing() {
     OpenMain main;
     main.waitForRenumbering();
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
-    main.NagModel->setData(main.NagModel->index(1, ReminderModel::TextColumn), "orphan");
-    main->SaveTheCell(1);
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, ReminderModel::TextColumn));
+    QVERIFY(openEditor());
+    openEditor()->setText("orphan");
+    QTest::keyClick(openEditor(), Qt::Key_Return);
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 3);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE Reminder = 'orphan'").toInt(), 0);
@@ -260,8 +244,8 @@ void TestEditing::dropMovesAndRenumbers() {
 
     // Another category and back: the moved order stays.
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Another')"));
-    main->LoadCategories();
-    main.pmCategory->setCurrentIndex(0);
+    main->showSavedCategory(2, false);
+    QCOMPARE(main.pmCategory->currentText(), "Another");
     QCOMPARE(main.NagModel->rowCount(), 0);
     main.pmCategory->setCurrentIndex(1);
     QCOMPARE(main.texts(), (QStringList{"delta", "alpha", "beta", "gamma"}));
@@ -302,7 +286,7 @@ void TestEditing::addToEmptyCategory() {
     QCOMPARE(main.texts(), QStringList{kPlaceholder});
     QVERIFY(main.NagModel->at(0).on);
     QCOMPARE(main.orderColumn(), QStringList{"1"});
-    QCOMPARE(main->selectedRow(), 0);
+    QCOMPARE(main.selectedRow(), 0);
     const auto rows = m_peek->rows("SELECT ID, Reminder, OnOff, Interval, CategoryID, TheOrder FROM Nag");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().mid(1), (QVariantList{kPlaceholder, "on", 60, 1, 0}));
@@ -313,10 +297,10 @@ void TestEditing::addToEmptyCategory() {
 void TestEditing::addAppendsAfterTheOthers() {
     OpenMain main;
     main.waitForRenumbering();
-    main->pbAdd_Action();
-    main->pbAdd_Action();
+    main.pbAdd->click();
+    main.pbAdd->click();
     QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(main->selectedRow(), 5);
+    QCOMPARE(main.selectedRow(), 5);
     QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{
                  {"alpha", 0}, {"beta", 1}, {"gamma", 2}, {"delta", 3}, {kPlaceholder, 4}, {kPlaceholder, 5}}));
@@ -328,7 +312,7 @@ void TestEditing::addWithoutCategory() {
     QVERIFY(m_peek->exec("DELETE FROM Category"));
     OpenMain main;
     main.waitForRenumbering();
-    main->pbAdd_Action();
+    main.pbAdd->click();
     QCOMPARE(MessageBox::shown(), QStringList{"Please select a category first."});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
     QCOMPARE(main.NagModel->rowCount(), 0);
@@ -338,7 +322,7 @@ void TestEditing::deleteWithoutSelection() {
     OpenMain main;
     main.waitForRenumbering();
     main.NagList->clearSelection();
-    main->pbDelete_Action();
+    main.pbDelete->click();
     QCOMPARE(MessageBox::shown(), QStringList{"Please click on a reminder first."});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
     QCOMPARE(main.NagModel->rowCount(), 4);
@@ -362,13 +346,13 @@ void TestEditing::deleteQuestion() {
     QVERIFY(m_peek->exec("UPDATE Nag SET TheOrder = 9 WHERE ID = 14")); // a gap the renumbering closes
     OpenMain main;
     main.waitForRenumbering();
-    main->selectRow(1);
+    main.selectRow(1);
     MessageBox::setNextAnswer(MessageBox::No);
     QTest::mouseClick(main.pbDelete, Qt::LeftButton);
     QCOMPARE(MessageBox::shown(), QStringList{question});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
     QCOMPARE(main.NagModel->rowCount(), 4);
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY ID"), (QList<QVariantList>{{0}, {1}, {2}, {3}}));
 }
 
@@ -376,12 +360,12 @@ void TestEditing::deleteMiddleOfThree() {
     storeReminders(m_folder->dbFile(), {"one", "two", "three"});
     OpenMain main;
     main.waitForRenumbering();
-    main->selectRow(1);
+    main.selectRow(1);
     MessageBox::setNextAnswer(MessageBox::Yes);
-    main->pbDelete_Action();
+    main.pbDelete->click();
     QCOMPARE(main.texts(), (QStringList{"one", "three"}));
     QCOMPARE(main.orderColumn(), (QStringList{"1", "2"}));
-    QCOMPARE(main->selectedRow(), 0);
+    QCOMPARE(main.selectedRow(), 0);
     QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{"one", 0}, {"three", 1}}));
 }
@@ -391,11 +375,11 @@ void TestEditing::deleteOnlyRowThenAdd() {
     OpenMain main;
     main.waitForRenumbering();
     MessageBox::setNextAnswer(MessageBox::Yes);
-    main->pbDelete_Action();
+    main.pbDelete->click();
     QCOMPARE(main.NagModel->rowCount(), 0);
-    QCOMPARE(main->selectedRow(), -1);
+    QCOMPARE(main.selectedRow(), -1);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 0);
-    main->pbAdd_Action();
+    main.pbAdd->click();
     QCOMPARE(main.orderColumn(), QStringList{"1"});
     QCOMPARE(m_peek->value("SELECT TheOrder FROM Nag").toInt(), 0);
 }
@@ -442,7 +426,7 @@ void TestEditing::failedWrites() {
         return rows;
     };
     QTRY_COMPARE(shown(), (QStringList{"alpha on", "beta on", "gamma on", "delta on"}));
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
 }
 
 KESTRELVANE_TEST_MAIN(TestEditing)

@@ -3,18 +3,19 @@
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
@@ -36,7 +37,7 @@
 
 using namespace testsupport;
 
-class TestExport : public QObject {
+class TestExport : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -49,26 +50,14 @@ private slots:
 
 private:
     void start() { App::instance()->Event_Open(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestExport::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest();
 }
 
 void TestExport::cleanup() {
-    closeAll();
-    App::instance()->setTrayAvailable(false);
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 void TestExport::exportReminders() {
@@ -80,7 +69,7 @@ void TestExport::exportReminders() {
     QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('', 'on', 1, 0)"));
     start();
     OpenMain main;
-    main->pbStart_Action(); // the export leaves a running cycle alone
+    main.pbStart->click(); // the export leaves a running cycle alone
     const QString target = QDir(m_folder->path()).filePath("out.txt");
     FileDialog::setNextFileName(target);
     bar()->mExport->trigger();
@@ -104,20 +93,20 @@ void TestExport::exportReplacesAndFails() {
         f.write(QByteArray(5000, 'x'));
     }
     FileDialog::setNextFileName(target);
-    main->WriteFile();
+    choose(bar()->mExport);
     QCOMPARE(readFile(target), QByteArray("In a trending market, trade in the direction of the primary trend.\n"
                                           "Plan your trade. Trade your plan.\nNever short a dull market.\n"));
 
     const QString unwritable = QDir(m_folder->path()).filePath("no/such/folder/out.txt");
     FileDialog::setNextFileName(unwritable);
-    main->WriteFile();
+    choose(bar()->mExport);
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY(MessageBox::shown().first().startsWith("Couldn't export reminders. Error: " + unwritable + ": "));
     QVERIFY(!QFile::exists(unwritable));
 
     // Cancelled: nothing happens.
     MessageBox::clearShown();
-    main->WriteFile();
+    choose(bar()->mExport);
     QVERIFY(MessageBox::shown().isEmpty());
 }
 
@@ -126,7 +115,7 @@ void TestExport::exportNothing() {
     start();
     OpenMain main;
     FileDialog::setNextFileName(QDir(m_folder->path()).filePath("never.txt"));
-    main->WriteFile();
+    choose(bar()->mExport);
     QCOMPARE(MessageBox::shown(), QStringList{"No reminders to export."});
     QVERIFY(!QFile::exists(QDir(m_folder->path()).filePath("never.txt")));
     FileDialog::setNextFileName(QString());

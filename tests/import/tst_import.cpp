@@ -1,16 +1,17 @@
 // Importing reminders from a text file into the selected category.
 #include "app/App.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
-#include "main_window/ReminderText.h"
 #include "menus/MenuBar1.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
+#include "reminder_list/ReminderText.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 
 #include <memory>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace testsupport;
@@ -26,7 +28,7 @@ namespace {
 const QString kPlaceholderFile = QStringLiteral("reminders.txt");
 }
 
-class TestImport : public QObject {
+class TestImport : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -47,25 +49,14 @@ private slots:
 private:
     QString writeFile(const QByteArray& bytes);
     QStringList stored(int category);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestImport::init() {
-    resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest();
 }
 
 void TestImport::cleanup() {
-    closeAll();
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 QString TestImport::writeFile(const QByteArray& bytes) {
@@ -126,7 +117,7 @@ void TestImport::importAppendsToTheSelectedCategory() {
     // The list shows them, the first of them selected.
     QCOMPARE(main.texts().mid(3), (QStringList{"First rule", "Second rule", "Third rule"}));
     QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(main->selectedRow(), 3);
+    QCOMPARE(main.selectedRow(), 3);
 }
 
 void TestImport::refusedFiles_data() {
@@ -160,7 +151,7 @@ void TestImport::refusedFiles() {
     const QStringList before = stored(1);
     FileDialog::setNextFileName(name);
 
-    main->_mImport_Action();
+    choose(bar()->mImport);
 
     QCOMPARE(MessageBox::shown().size(), 1);
     const QString prefix = "Couldn't import reminders. Error: " + name + ": ";
@@ -184,13 +175,13 @@ void TestImport::nothingToImport() {
     main.waitForRenumbering();
     const QStringList before = stored(1);
     FileDialog::setNextFileName(writeFile(bytes));
-    main->_mImport_Action();
+    choose(bar()->mImport);
     QCOMPARE(MessageBox::shown(), QStringList{"No reminders to import."});
     QCOMPARE(stored(1), before);
 
     // Cancelled: nothing at all.
     MessageBox::clearShown();
-    main->_mImport_Action();
+    choose(bar()->mImport);
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(stored(1), before);
 }
@@ -204,13 +195,14 @@ void TestImport::roundTripWithExport() {
     OpenMain main;
     const QString exported = QDir(m_folder->path()).filePath("exported.txt");
     FileDialog::setNextFileName(exported);
-    main->WriteFile();
+    choose(bar()->mExport);
     QVERIFY(MessageBox::shown().isEmpty());
     QVERIFY(m_peek->exec("DELETE FROM Nag"));
-    main->LoadReminders(1);
+    main->showSavedCategory(1, false); // the list read again, now empty
+    QCOMPARE(main.NagModel->rowCount(), 0);
 
     FileDialog::setNextFileName(exported);
-    main->_mImport_Action();
+    choose(bar()->mImport);
 
     QStringList back;
     for (const QVariantList& r : m_peek->rows("SELECT Reminder FROM Nag ORDER BY TheOrder"))
@@ -226,7 +218,7 @@ void TestImport::refusedByTheDatabase() {
                          "BEGIN SELECT RAISE(ABORT, 'not this one'); END"));
     const QStringList before = stored(1);
     FileDialog::setNextFileName(writeFile("one\ntwo\nthree\n"));
-    main->_mImport_Action();
+    choose(bar()->mImport);
     QCOMPARE(MessageBox::shown(), QStringList{"Couldn't import reminders. Error: not this one"});
     QCOMPARE(stored(1), before); // all or nothing
     QCOMPARE(main.NagModel->rowCount(), 3);
@@ -237,14 +229,14 @@ void TestImport::enabling() {
     OpenMain main;
     emit bar()->FileMenu->aboutToShow();
     QVERIFY(bar()->mImport->isEnabled());
-    main->pbStart_Action();
+    main.pbStart->click();
     emit bar()->FileMenu->aboutToShow();
     QVERIFY(!bar()->mImport->isEnabled());
     // Even if reached, a running cycle's list is not changed.
     FileDialog::setNextFileName(writeFile("during the run\n"));
-    main->_mImport_Action();
+    choose(bar()->mImport);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 3);
-    main->pbStart_Action();
+    main.pbStart->click();
     main.pmCategory->setCurrentIndex(-1);
     emit bar()->FileMenu->aboutToShow();
     QVERIFY(!bar()->mImport->isEnabled());

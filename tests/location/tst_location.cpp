@@ -1,8 +1,9 @@
-// Where the database lives: beside the program wherever that folder holds the file or can make it, otherwise in
-// the user's data folder, for every mix of a file beside the program, a file in the per-user folder and a program
-// folder that can or cannot be written.
-#include "store/DatabaseLocation.h"
+// Where the database lives: beside the program wherever that folder holds the file, or can make it and is not an
+// installed program's `bin`; otherwise in the user's data folder. For every mix of an installed or own program
+// folder, a file beside the program, a file in the per-user folder and a program folder that can or cannot be
+// written; and which folders count as an installation.
 #include "store/DatabaseFile.h"
+#include "store/DatabaseLocation.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 
@@ -30,18 +31,24 @@ bool writeFile(const QString& file, const QByteArray& bytes) {
 }
 
 // A program folder and a per-user data folder (missing until something makes it), in a temporary folder of their
-// own. The program folder can be sealed so that no file can be made in it, by root as well: permission bits do not
-// stop root, so as root the program folder is a small tmpfs of its own that is remounted read-only.
+// own. The program folder is either a folder of its own or the `bin` of an installed prefix. It can be sealed so that
+// no file can be made in it, by root as well: permission bits do not stop root, so as root the program folder is a
+// small tmpfs of its own that is remounted read-only.
 struct Folders {
     QTemporaryDir root;
-    QString program = root.filePath(QStringLiteral("program"));
+    QString program;
     QString perUser = root.filePath(QStringLiteral("home/.local/share/Kestrelvane"));
 
-    Folders() = default;
+    explicit Folders(bool installed)
+        : program(root.filePath(installed ? QStringLiteral("prefix/bin") : QStringLiteral("program"))),
+          m_installed(installed) {}
     ~Folders() { unseal(); }
     Q_DISABLE_COPY_MOVE(Folders)
 
-    bool makeProgramFolder() { return root.isValid() && QDir().mkpath(program); }
+    bool makeProgramFolder() {
+        return root.isValid() && QDir().mkpath(program) &&
+               (!m_installed || QDir().mkpath(root.filePath(QStringLiteral("prefix/share/kestrelvane"))));
+    }
 
     // Called before the program folder is filled. Empty on success, else why it cannot be sealed later.
     QString prepareSeal() {
@@ -84,6 +91,7 @@ private:
         m_mounted = m_chmodded = false;
     }
 
+    bool m_installed;
     bool m_mounted = false;
     bool m_chmodded = false;
 };
@@ -96,34 +104,49 @@ private slots:
     void chosenFolder_data();
     void chosenFolder();
     void perUserFolderThatCannotBeMade();
+    void installedLayout_data();
+    void installedLayout();
 };
 
 void TestLocation::chosenFolder_data() {
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("fileBeside");
     QTest::addColumn<bool>("perUserFile");
     QTest::addColumn<bool>("programWritable");
     QTest::addColumn<bool>("inProgramFolder");
 
-    // A program folder that holds the file or can make it keeps the database, as a copy that carries its data.
-    QTest::newRow("writable: file beside") << true << false << true << true;
-    QTest::newRow("writable: file beside and per-user") << true << true << true << true;
-    QTest::newRow("writable: no file yet") << false << false << true << true;
-    QTest::newRow("writable: per-user file only") << false << true << true << true;
+    // A program folder of its own that holds the file or can make it keeps the database, as a copy that carries
+    // its data.
+    QTest::newRow("own, writable: file beside") << false << true << false << true << true;
+    QTest::newRow("own, writable: file beside and per-user") << false << true << true << true << true;
+    QTest::newRow("own, writable: no file yet") << false << false << false << true << true;
+    QTest::newRow("own, writable: per-user file only") << false << false << true << true << true;
     // A file beside a program that cannot write there is still the user's data.
-    QTest::newRow("read-only: file beside") << true << false << false << true;
-    QTest::newRow("read-only: file beside and per-user") << true << true << false << true;
-    // An installed program: the per-user folder, made on the first start and found again on the next.
-    QTest::newRow("read-only: no file yet") << false << false << false << false;
-    QTest::newRow("read-only: per-user file only") << false << true << false << false;
+    QTest::newRow("own, read-only: file beside") << false << true << false << false << true;
+    QTest::newRow("own, read-only: file beside and per-user") << false << true << true << false << true;
+    // Where no file can be made: the per-user folder, made on the first start and found again on the next.
+    QTest::newRow("own, read-only: no file yet") << false << false << false << false << false;
+    QTest::newRow("own, read-only: per-user file only") << false << false << true << false << false;
+    // An installed program keeps its data per user, even in a prefix it may write (~/.local)...
+    QTest::newRow("installed, writable: no file yet") << true << false << false << true << false;
+    QTest::newRow("installed, writable: per-user file only") << true << false << true << true << false;
+    QTest::newRow("installed, read-only: no file yet") << true << false << false << false << false;
+    QTest::newRow("installed, read-only: per-user file only") << true << false << true << false << false;
+    // ... but a database that an earlier version made beside it stays in use.
+    QTest::newRow("installed, writable: file beside") << true << true << false << true << true;
+    QTest::newRow("installed, writable: file beside and per-user") << true << true << true << true << true;
+    QTest::newRow("installed, read-only: file beside") << true << true << false << false << true;
+    QTest::newRow("installed, read-only: file beside and per-user") << true << true << true << false << true;
 }
 
 void TestLocation::chosenFolder() {
+    QFETCH(bool, installed);
     QFETCH(bool, fileBeside);
     QFETCH(bool, perUserFile);
     QFETCH(bool, programWritable);
     QFETCH(bool, inProgramFolder);
 
-    Folders folders;
+    Folders folders(installed);
     QVERIFY(folders.makeProgramFolder());
     if (!programWritable) {
         const QString whyNot = folders.prepareSeal();
@@ -160,7 +183,7 @@ void TestLocation::chosenFolder() {
 }
 
 void TestLocation::perUserFolderThatCannotBeMade() {
-    Folders folders;
+    Folders folders(false);
     QVERIFY(folders.makeProgramFolder());
     QString whyNot = folders.prepareSeal();
     if (whyNot.isEmpty())
@@ -175,6 +198,44 @@ void TestLocation::perUserFolderThatCannotBeMade() {
     // of the folder then tells the user that it cannot be reached.
     QCOMPARE(DatabaseLocation::folder(folders.program, folders.perUser), folders.perUser);
     QVERIFY(!QFileInfo::exists(folders.perUser));
+}
+
+void TestLocation::installedLayout_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("dataFolder"); // made beside the program's folder; none when empty
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("bin of a prefix with share/kestrelvane") << "usr/bin"
+                                                            << "usr/share/kestrelvane" << true;
+    QTest::newRow("named with a closing slash") << "usr/local/bin/"
+                                                << "usr/local/share/kestrelvane" << true;
+    QTest::newRow("bin of a prefix without share/kestrelvane") << "home/user/bin"
+                                                               << "" << false;
+    QTest::newRow("bin of a prefix with another program's data") << "opt/bin"
+                                                                 << "opt/share/other" << false;
+    QTest::newRow("another folder beside share/kestrelvane") << "usr/games"
+                                                             << "usr/share/kestrelvane" << false;
+    QTest::newRow("a build tree") << "build/src"
+                                  << "" << false;
+}
+
+void TestLocation::installedLayout() {
+    QFETCH(QString, program);
+    QFETCH(QString, dataFolder);
+    QFETCH(bool, installed);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programFolder = root.filePath(program);
+    QVERIFY(QDir().mkpath(programFolder));
+    if (!dataFolder.isEmpty())
+        QVERIFY(QDir().mkpath(root.filePath(dataFolder)));
+    const QString perUser = root.filePath(QStringLiteral("home/.local/share/Kestrelvane"));
+
+    QCOMPARE(DatabaseLocation::isInstalled(programFolder), installed);
+    // Every folder here can be written and holds no database yet, so only the layout decides.
+    QCOMPARE(QDir::cleanPath(DatabaseLocation::folder(programFolder, perUser)),
+             QDir::cleanPath(installed ? perUser : programFolder));
 }
 
 KESTRELVANE_TEST_MAIN(TestLocation)

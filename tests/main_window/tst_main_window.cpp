@@ -1,14 +1,15 @@
 // The main window: its controls and layout, opening from the settings row, closing into it, and the
 // category selector with the list of reminders it loads.
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "main_window/WindowGeometry.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/AnchorLayout.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/Hint1.h"
@@ -41,7 +42,7 @@ QWidget* nextTabStop(QWidget* w) {
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -67,27 +68,22 @@ private slots:
     void storedCategory();
     void categoriesInByteOrder();
     void categoryNameWithQuotes();
-    void loadedRows_data();
-    void loadedRows();
     void choosingACategoryReplacesTheList();
     void loadingCategoriesLeavesNoSelection();
     void hintOnlyOnTheFirstRun();
     void ownConnectionFails();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 void TestMainWindow::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
+    setUpWindowTest();
 }
 
 void TestMainWindow::cleanup() {
     if (Hint1* hint = windowOf<Hint1>())
         delete hint;
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 void TestMainWindow::firstOpeningShowsTheSeedCategory() {
@@ -101,7 +97,7 @@ void TestMainWindow::firstOpeningShowsTheSeedCategory() {
     QCOMPARE(main->contentGeometry(), QRect(100, 100, 915, 600));
     QCOMPARE(main.tfSeconds->text(), "60");
     QCOMPARE(main.pmCategory->currentText(), "Trading Reminders");
-    QCOMPARE(main->selectedRow(), 0);
+    QCOMPARE(main.selectedRow(), 0);
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
     QVERIFY(MessageBox::shown().isEmpty());
 }
@@ -338,7 +334,7 @@ void TestMainWindow::storedCategory() {
     OpenMain main;
     QCOMPARE(main.pmCategory->currentIndex(), selected);
     QCOMPARE(main.NagModel->rowCount(), rows);
-    QCOMPARE(main->selectedRow(), rows ? 0 : -1);
+    QCOMPARE(main.selectedRow(), rows ? 0 : -1);
 }
 
 void TestMainWindow::categoriesInByteOrder() {
@@ -362,40 +358,6 @@ void TestMainWindow::categoryNameWithQuotes() {
     QCOMPARE(peek.value("SELECT Name FROM Category").toString(), name);
 }
 
-void TestMainWindow::loadedRows_data() {
-    QTest::addColumn<QString>("onOff");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("on") << "on" << true;
-    QTest::newRow("ON") << "ON" << true;
-    QTest::newRow("On") << "On" << true;
-    QTest::newRow("off") << "off" << false;
-    QTest::newRow("yes") << "yes" << false;
-    QTest::newRow("on with a space") << "on " << false;
-    QTest::newRow("empty") << "" << false;
-}
-
-void TestMainWindow::loadedRows() {
-    QFETCH(QString, onOff);
-    QFETCH(bool, checked);
-    OpenMain main;
-    {
-        Peek peek(m_folder->dbFile());
-        QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (9, 'Nine')"));
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (21, 'c', 'on', 9, 2)"));
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (20, ?, ?, 9, 0)",
-                          {"It's \"quoted\"", onOff}));
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (22, 'b', 'off', 9, 1)"));
-    }
-    main->LoadReminders(9);
-    QCOMPARE(main.rows(), (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"),
-                                       "off|2|b|22", "on|3|c|21"}));
-    QCOMPARE(main->selectedRow(), 0);
-
-    main->LoadReminders(12345); // no such category
-    QCOMPARE(main.NagModel->rowCount(), 0);
-    QCOMPARE(main->selectedRow(), -1);
-}
-
 void TestMainWindow::choosingACategoryReplacesTheList() {
     {
         Peek peek(m_folder->dbFile());
@@ -408,33 +370,37 @@ void TestMainWindow::choosingACategoryReplacesTheList() {
     QCOMPARE(categoryNames(main.window), (QStringList{"Empty", "Trading Reminders", "Two"}));
     QCOMPARE(main.pmCategory->currentText(), "Empty"); // no stored category: the first
     QCOMPARE(main.NagModel->rowCount(), 0);
-    QCOMPARE(main->selectedRow(), -1);
+    QCOMPARE(main.selectedRow(), -1);
 
     main.pmCategory->setCurrentIndex(2);
     QCOMPARE(main.NagModel->rowCount(), 2);
-    main->selectRow(1);
+    main.selectRow(1);
     main.pmCategory->setCurrentIndex(1);
     QCOMPARE(main.NagModel->rowCount(), 3);
-    QCOMPARE(main->selectedRow(), 0);
+    QCOMPARE(main.selectedRow(), 0);
 }
 
 void TestMainWindow::loadingCategoriesLeavesNoSelection() {
     OpenMain main;
     QCOMPARE(main.NagModel->rowCount(), 3);
-    main->LoadCategories();
+    // Read again for a category that is not there (gone meanwhile): nothing is selected for the caller.
+    main->showSavedCategory(12345, false);
     QCOMPARE(main.pmCategory->count(), 1);
     QCOMPARE(main.pmCategory->currentIndex(), -1);
     QCOMPARE(main.NagModel->rowCount(), 3); // the list is the caller's business
 }
 
 void TestMainWindow::hintOnlyOnTheFirstRun() {
-    code::FirstRun = false;
+    QVERIFY(!App::instance()->context().FirstRun);
     {
         OpenMain main;
         QTest::qWait(0);
         QVERIFY(!windowOf<Hint1>());
     }
-    code::FirstRun = true;
+    // A start that finds no database makes it.
+    QVERIFY(QFile::remove(m_folder->dbFile()));
+    QVERIFY(App::instance()->OpenDB());
+    QVERIFY(App::instance()->context().FirstRun);
     OpenMain main;
     QTRY_VERIFY(windowOf<Hint1>() && windowOf<Hint1>()->isVisible());
     Hint1* hint = windowOf<Hint1>();

@@ -3,18 +3,19 @@
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
@@ -36,7 +37,7 @@
 
 using namespace testsupport;
 
-class TestMenus : public QObject {
+class TestMenus : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -54,26 +55,14 @@ private slots:
 
 private:
     void start() { App::instance()->Event_Open(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestMenus::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest();
 }
 
 void TestMenus::cleanup() {
-    closeAll();
-    App::instance()->setTrayAvailable(false);
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 void TestMenus::menuStructure() {
@@ -112,7 +101,7 @@ void TestMenus::menuStructure() {
                                      bar()->mHelp->menuAction()}));
 
     // The category windows carry the Edit-only bar.
-    NewCategory* dialog = showWindow<NewCategory>();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     const EditBar* editBar = App::instance()->editBar();
     QCOMPARE(dialog->menuBar()->actions(), QList<QAction*>{editBar->EditMenu->menuAction()});
     QCOMPARE(describe(editBar->EditMenu), edit);
@@ -139,7 +128,7 @@ void TestMenus::enabling() {
     start();
     OpenMain main;
     if (situation == "running") {
-        main->pbStart_Action();
+        main.pbStart->click();
         QCOMPARE(main.pbStart->text(), "Stop");
     } else if (situation == "no category") {
         main.pmCategory->setCurrentIndex(-1);
@@ -203,7 +192,7 @@ void TestMenus::preferencesEveryTime() {
 
 void TestMenus::editCommandsActOnTheFocusedField() {
     start();
-    NewCategory* dialog = showWindow<NewCategory>();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     inFront(dialog);
     nameField(dialog)->setFocus();
     QTest::keyClicks(nameField(dialog), "Scalping");
@@ -230,11 +219,11 @@ void TestMenus::trayKeepsTheProgramAndShowsTheCountdown() {
     App::instance()->setTrayAvailable(true);
     QVERIFY(App::instance()->keepsRunningWithoutWindows());
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed()); // the tray icon leads back in
-    main->pbStart_Action();
+    main.pbStart->click();
     main.cycle->tCountdown_Action();
     QCOMPARE(App::instance()->status(), main.lbCountdown->text());
     QVERIFY(App::instance()->status().startsWith("Next reminder in "));
-    main->pbStart_Action();
+    main.pbStart->click();
     QCOMPARE(App::instance()->status(), "Kestrelvane");
 }
 

@@ -3,11 +3,12 @@
 // and every failure says why.
 #include "app/App.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
+#include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "store/Connection.h"
 #include "store/DatabaseFile.h"
@@ -17,6 +18,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
+#include "support/WindowTest.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 
@@ -41,7 +43,7 @@ const QString kLocked = QStringLiteral("another program is using the database fi
 
 } // namespace
 
-class TestRefusals : public QObject {
+class TestRefusals : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
@@ -62,26 +64,14 @@ private slots:
     void keysOnTheAboutLink();
 
 private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
 
 void TestRefusals::init() {
-    resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
+    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
 }
 
 void TestRefusals::cleanup() {
-    closeAll();
-    Connection::setBusyTimeoutMs(5000);
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
+    tearDownWindowTest();
 }
 
 void TestRefusals::longTextIsNeverCut() {
@@ -140,11 +130,11 @@ void TestRefusals::lockHeldByAnotherProgram() {
     // As soon as it can be read, the list shows what is stored.
     QTRY_COMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QTRY_COMPARE(main.rows().at(1), "on|2|beta|12");
-    QCOMPARE(main->selectedRow(), 1);
+    QCOMPARE(main.selectedRow(), 1);
 
     // Storing works again, and the order stays 0..n-1.
     MessageBox::clearShown();
-    main->pbAdd_Action();
+    main.pbAdd->click();
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{0}, {1}, {2}, {3}, {4}}));
@@ -162,7 +152,7 @@ void TestRefusals::deleteWhileTheListChanges() {
     QFETCH(QStringList, left);
     OpenMain main;
     main.waitForRenumbering();
-    main->selectRow(1); // beta
+    main.selectRow(1); // beta
     MessageBox::setNextAnswer(MessageBox::Yes, [&] {
         // Another program changes the category and the list is reloaded while the question is open.
         if (meanwhile == "gone")
@@ -170,9 +160,9 @@ void TestRefusals::deleteWhileTheListChanges() {
         else
             QVERIFY(m_peek->exec("UPDATE Nag SET TheOrder = CASE ID WHEN 13 THEN 0 WHEN 11 THEN 1 WHEN 12 THEN 2 "
                                  "ELSE 3 END"));
-        main->LoadReminders(1);
+        main->showSavedCategory(1, false); // as a category window that stored does
     });
-    main->pbDelete_Action();
+    main.pbDelete->click();
     QCOMPARE(m_peek->rows("SELECT Reminder FROM Nag ORDER BY TheOrder").size(), left.size());
     QStringList stored;
     for (const QVariantList& row : m_peek->rows("SELECT Reminder FROM Nag ORDER BY TheOrder"))
@@ -227,9 +217,9 @@ void TestRefusals::readOnlyDatabase() {
     QCOMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
 
     // Reading and speaking go on.
-    main->pbStart_Action();
+    main.pbStart->click();
     QCOMPARE(m_speaker->spoken, QStringList{"alpha"});
-    main->pbStart_Action();
+    main.pbStart->click();
 
     // A change is refused with the database's reason, and the list shows what is stored.
     MessageBox::clearShown();
@@ -265,7 +255,7 @@ void TestRefusals::exportOntoAFullDisk() {
     QVERIFY(mount.fill());
     OpenMain main;
     FileDialog::setNextFileName(target);
-    main->WriteFile();
+    choose(bar()->mExport);
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY2(MessageBox::shown().first().startsWith("Couldn't export reminders. Error: " + target + ": "),
              qPrintable(MessageBox::shown().first()));
@@ -274,7 +264,7 @@ void TestRefusals::exportOntoAFullDisk() {
 }
 
 void TestRefusals::windowGoesWithAnEditorOpen() {
-    auto* main = new Main;
+    auto* main = new Main(App::instance()->context());
     main->Event_Open();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));

@@ -24,21 +24,6 @@ void storeFixture(const QString& file) {
                       "(21, 'z', 'on', 0, 2, 0)"));
 }
 
-// Everything the program stores, as text, to compare before and after.
-QString snapshot(Peek& peek) {
-    QStringList lines;
-    for (const char* sql :
-         {"SELECT * FROM Settings", "SELECT * FROM Category ORDER BY ID", "SELECT * FROM Nag ORDER BY ID"}) {
-        for (const QVariantList& row : peek.rows(QString::fromLatin1(sql))) {
-            QStringList cells;
-            for (const QVariant& v : row)
-                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
-            lines << cells.join('|');
-        }
-    }
-    return lines.join('\n');
-}
-
 using Write = std::function<bool(ReminderStore&)>;
 
 // Each writing call of the store with the rows it leaves, as "query => rows" checked through another
@@ -270,12 +255,12 @@ void TestReminderStore::refusedWritesStoreNothing() {
             .arg(statement, table)
             .arg(allowed)));
     QVERIFY(peek.exec("DELETE FROM Seen"));
-    const QString before = snapshot(peek);
+    const QString before = peek.snapshot();
 
     ReminderStore store(m_folder->dbFile());
     QVERIFY(!writeCases().value(name).write(store));
     QCOMPARE(store.errorText(), "refused by the test");
-    QCOMPARE(snapshot(peek), before);
+    QCOMPARE(peek.snapshot(), before);
 }
 
 void TestReminderStore::readOnlyFile_data() {
@@ -311,19 +296,18 @@ void TestReminderStore::readOnlyFile() {
 
 void TestReminderStore::orderWritesOnlyWhatChanged() {
     Peek peek(m_folder->dbFile());
-    QVERIFY(peek.exec("CREATE TABLE Written (ID integer)"));
-    QVERIFY(peek.exec("CREATE TRIGGER LogOrder AFTER UPDATE OF TheOrder ON Nag BEGIN INSERT INTO Written VALUES "
-                      "(new.ID); END"));
+    QVERIFY(peek.logUpdates("Nag", "TheOrder", {"ID", "TheOrder"}));
     ReminderStore store(m_folder->dbFile());
     QVERIFY(store.saveOrder(1, {11, 12, 13})); // already so
-    QCOMPARE(peek.value("SELECT count(*) FROM Written").toInt(), 0);
+    QCOMPARE(peek.updates().size(), 0);
     QVERIFY(store.saveOrder(1, {11, 13, 12}));
-    QCOMPARE(peek.rows("SELECT ID FROM Written ORDER BY ID"), (QList<QVariantList>{{12}, {13}}));
+    QStringList written = peek.updates();
+    written.sort();
+    QCOMPARE(written, (QStringList{"12|2", "13|1"}));
     QVERIFY(peek.exec("UPDATE Nag SET TheOrder = NULL WHERE ID = 11"));
-    QVERIFY(peek.exec("DELETE FROM Written"));
+    QVERIFY(peek.forgetUpdates());
     QVERIFY(store.saveOrder(1, {11, 13, 12}));
-    QCOMPARE(peek.rows("SELECT ID, TheOrder FROM Nag WHERE ID IN (SELECT ID FROM Written)"),
-             (QList<QVariantList>{{11, 0}}));
+    QCOMPARE(peek.updates(), QStringList{"11|0"});
 }
 
 void TestReminderStore::lostSettingsRowComesBack_data() {

@@ -1,8 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include "app/App.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
 #include "TestHelpers.h"
 #include "widgets/WindowRegistry.h"
 
@@ -28,7 +29,7 @@ template <class T> T* named(QObject* window, const char* name) {
 }
 } // namespace
 
-OpenMain::OpenMain() : window(showWindow<Main>()) {
+OpenMain::OpenMain() : window(showWindow<Main>(App::instance()->context())) {
     pmCategory = named<QComboBox>(window, "pmCategory");
     NagList = named<QTableView>(window, "NagList");
     NagModel = named<ReminderModel>(window, "NagModel");
@@ -97,8 +98,18 @@ QPoint OpenMain::cellCenter(int row, int column) const {
     return NagList->visualRect(NagModel->index(row, column)).center();
 }
 
+void OpenMain::selectRow(int row) const {
+    NagList->selectionModel()->setCurrentIndex(NagModel->index(row, ReminderModel::TextColumn),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int OpenMain::selectedRow() const {
+    const QModelIndexList rows = NagList->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
 void OpenMain::change(const QString& what) {
-    window->selectRow(1);
+    selectRow(1);
     if (what == QLatin1String("switch")) {
         QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::OnColumn));
     } else if (what == QLatin1String("text")) {
@@ -116,9 +127,9 @@ void OpenMain::change(const QString& what) {
             qWarning("the renumbering after the drop did not run");
     } else if (what == QLatin1String("delete")) {
         MessageBox::setNextAnswer(MessageBox::Yes);
-        window->pbDelete_Action();
+        pbDelete->click();
     } else if (what == QLatin1String("add")) {
-        window->pbAdd_Action();
+        pbAdd->click();
     } else {
         qFatal("no such change: %s", qPrintable(what));
     }

@@ -36,6 +36,10 @@ public:
     QStringList rows() const;
     QStringList texts() const;
     QStringList orderColumn() const;
+    // Selects a row as a click on it does; -1 selects none.
+    void selectRow(int row) const;
+    // The selected row of the list, or -1.
+    int selectedRow() const;
     // The centre of a cell of the list, in the viewport's coordinates.
     QPoint cellCenter(int row, int column) const;
     // Changes the list as a user does, on its second row: "switch" clicks its box, "text" types into it,

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 
+#include "app/App.h"
 #include "platform/ProgramFolder.h"
-#include "store/code.h"
 #include "store/DatabaseFile.h"
 
 #include <QDir>
@@ -14,9 +14,6 @@ using namespace testsupport;
 TestFolder::TestFolder() {
     ProgramFolder::set(m_dir.path());
     ProgramFolder::setUserData(userDataPath());
-    code::AppDataFolder = m_dir.path();
-    code::fGlobalDB = dbFile();
-    code::FirstRun = false;
 }
 
 QString TestFolder::userDataPath() const {
@@ -31,6 +28,9 @@ void TestFolder::createDatabase() {
     QString error;
     if (!store::createDatabase(dbFile(), &error))
         QFAIL(qPrintable(QStringLiteral("could not create the test database: ") + error));
+    // The application finds it as a start does, so that the windows it opens work on it.
+    if (App* app = App::instance(); app && (!app->OpenDB() || app->context().fGlobalDB != dbFile()))
+        QFAIL("the application did not take the test database");
 }
 
 void testsupport::storeReminders(const QString& file, const QStringList& texts) {
@@ -68,4 +68,40 @@ QVariant Peek::value(const QString& sql, const QVariantList& values) {
 
 bool Peek::exec(const QString& sql, const QVariantList& values) {
     return m_connection.exec(sql, values);
+}
+
+bool Peek::logUpdates(const QString& table, const QString& column, const QStringList& logged) {
+    const QString of = column.isEmpty() ? QString() : QStringLiteral(" OF ") + column;
+    QStringList values;
+    for (const QString& name : logged)
+        values << QStringLiteral("new.") + name;
+    return exec(QStringLiteral("CREATE TABLE IF NOT EXISTS TestUpdates (Value)")) &&
+           exec(QStringLiteral("CREATE TRIGGER IF NOT EXISTS TestLogUpdates AFTER UPDATE%1 ON %2 "
+                               "BEGIN INSERT INTO TestUpdates VALUES (%3); END")
+                    .arg(of, table, values.join(QStringLiteral(" || '|' || "))));
+}
+
+QStringList Peek::updates() {
+    QStringList logged;
+    for (const QVariantList& row : rows(QStringLiteral("SELECT Value FROM TestUpdates ORDER BY rowid")))
+        logged << row.value(0).toString();
+    return logged;
+}
+
+bool Peek::forgetUpdates() {
+    return exec(QStringLiteral("DELETE FROM TestUpdates"));
+}
+
+QString Peek::snapshot() {
+    QStringList lines;
+    for (const char* sql :
+         {"SELECT * FROM Settings", "SELECT * FROM Category ORDER BY ID", "SELECT * FROM Nag ORDER BY ID"}) {
+        for (const QVariantList& row : rows(QString::fromLatin1(sql))) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+            lines << cells.join('|');
+        }
+    }
+    return lines.join('\n');
 }

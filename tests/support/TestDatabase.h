@@ -9,7 +9,8 @@
 
 namespace testsupport {
 
-// A fresh program folder for one test: the program folder seams and the globals point into it.
+// A fresh program folder for one test: the program folder seams point into it. Once its database is
+// created, the application has found it as a start does.
 class TestFolder {
 public:
     TestFolder();
@@ -37,6 +38,14 @@ public:
     QList<QVariantList> rows(const QString& sql, const QVariantList& values = {});
     QVariant value(const QString& sql, const QVariantList& values = {});
     bool exec(const QString& sql, const QVariantList& values = {});
+    // Logs every update of a table from now on (of one column, when given; test-only SQL, never user text):
+    // the new values of the columns `logged` of each updated row joined by '|', in the order written.
+    // updates() reads the log.
+    bool logUpdates(const QString& table, const QString& column, const QStringList& logged);
+    QStringList updates();
+    bool forgetUpdates();
+    // Everything the program stores, as text, to compare before and after.
+    QString snapshot();
     Connection& connection() { return m_connection; }
 
 private:

@@ -48,6 +48,15 @@ QString testsupport::fileEnabling() {
     return flags;
 }
 
+bool testsupport::choose(QAction* item) {
+    for (QMenu* menu : bar()->menus())
+        emit menu->aboutToShow();
+    if (!item->isEnabled())
+        return false;
+    item->trigger();
+    return true;
+}
+
 QWidget* testsupport::inFront(QWidget* window) {
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))

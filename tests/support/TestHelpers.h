@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class MenuBar1;
+class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -22,6 +23,9 @@ MenuBar1* bar();
 QStringList describe(const QMenu* menu);
 // The enabled flags of the category commands, mOpenMain and mExport once the File menu is about to show.
 QString fileEnabling();
+// Chooses a menu item as the user does: the menu's enabling runs first, and a disabled item does nothing.
+// Whether the item was enabled.
+bool choose(QAction* item);
 // Brings a window to the front and waits until it is the active one.
 QWidget* inFront(QWidget* window);
 // Closes every window, as quitting does, and lets them go.

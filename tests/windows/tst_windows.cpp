@@ -3,13 +3,13 @@
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
 #include "main_window/Main.h"
-#include "main_window/ReminderModel.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "reminder_list/ReminderModel.h"
 #include "store/code.h"
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
@@ -112,7 +112,7 @@ void TestWindows::everyControlHasAnAccessibleName() {
     OpenMain main;
     const QList<QWidget*> mainControls{main.pmCategory, main.NagList,   main.pbStart,    main.pbAdd,
                                        main.pbDelete,   main.tfSeconds, main.lbCountdown};
-    NewCategory* dialog = showWindow<NewCategory>();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
     About* about = showWindow<About>();
     Hint1* hint = Hint1::showAbove(main.window);
     QList<QWidget*> all = mainControls;

@@ -1,0 +1,265 @@
+#include "ReminderList.h"
+
+#include "ReminderModel.h"
+#include "ReminderText.h"
+#include "store/ReminderStore.h"
+
+#include <algorithm>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QSaveFile>
+#include <QTimer>
+
+namespace {
+const QString kCouldNotSave = QStringLiteral("Couldn't save your change. Error: ");
+
+// The row of the reminder with this ID, or -1.
+int rowOf(const std::vector<Reminder>& rows, qint64 id) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+} // namespace
+
+ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
+    : QObject(parent), m_store(std::make_unique<ReminderStore>(databaseFile)), m_model(new ReminderModel(this)),
+      m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)) {
+    m_model->setObjectName(QStringLiteral("NagModel"));
+    m_retryReload->setInterval(500);
+    connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
+}
+
+ReminderList::~ReminderList() = default;
+
+bool ReminderList::isOpen() const {
+    return m_store->isOpen();
+}
+
+int ReminderList::selectedRow() const {
+    const QModelIndexList rows = m_selection->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReminderList::selectRow(int row, Cursor cursor) {
+    if (row < 0 || row >= m_model->rowCount()) {
+        m_selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_model->index(row, ReminderModel::TextColumn);
+    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    if (cursor == Cursor::Follows)
+        m_selection->setCurrentIndex(index, flags);
+    else
+        m_selection->select(index, flags);
+}
+
+std::vector<qint64> ReminderList::listedIds(int skipRow) const {
+    const std::vector<Reminder>& rows = m_model->reminders();
+    std::vector<qint64> ids;
+    ids.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (static_cast<int>(i) != skipRow)
+            ids.push_back(rows[i].id);
+    }
+    return ids;
+}
+
+bool ReminderList::load(qint64 categoryId) {
+    if (!isOpen()) {
+        clear();
+        return false;
+    }
+    std::optional<std::vector<Reminder>> rows = m_store->reminders(categoryId);
+    if (!rows) {
+        // Another program holds the file: keep showing this category's rows until it can be read again.
+        if (m_shownCategory != categoryId)
+            m_model->clear();
+        m_shownCategory = categoryId;
+        m_retryReload->start();
+        return false;
+    }
+    m_retryReload->stop();
+    m_shownCategory = categoryId;
+    m_model->setReminders(std::move(*rows));
+    selectRow(0);
+    return true;
+}
+
+void ReminderList::clear() {
+    m_retryReload->stop();
+    m_shownCategory.reset();
+    m_model->clear();
+}
+
+void ReminderList::reloadKeepingSelection() {
+    if (!m_shownCategory)
+        return;
+    const int row = selectedRow();
+    const qint64 id = row >= 0 ? m_model->at(row).id : 0;
+    if (!load(*m_shownCategory))
+        return;
+    const int found = rowOf(m_model->reminders(), id);
+    selectRow(found >= 0 ? found : row);
+    emit reloaded();
+}
+
+ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
+    auto check = [this] {
+        const std::vector<Reminder>& rows = m_model->reminders();
+        if (rows.empty())
+            return StartCheck::NoReminders;
+        if (std::none_of(rows.begin(), rows.end(), [](const Reminder& r) { return r.on; }))
+            return StartCheck::AllSwitchedOff;
+        return StartCheck::Ready;
+    };
+    if (const StartCheck shown = check(); shown != StartCheck::Ready)
+        return shown;
+    const int remembered = selectedRow();
+    load(categoryId);
+    selectRow(remembered);
+    // Another program may have switched every reminder off, or deleted them, since the list was read.
+    return check();
+}
+
+void ReminderList::storeSwitch(int row) {
+    if (!isOpen() || row < 0 || row >= m_model->rowCount())
+        return;
+    const Reminder& r = m_model->at(row);
+    if (m_store->setOn(r.id, r.on))
+        return;
+    m_model->restore(row, !r.on, r.text);
+    reportRefusal();
+}
+
+void ReminderList::beginEdit(int row) {
+    if (row >= 0 && row < m_model->rowCount())
+        m_textBeforeEdit = std::pair(m_model->at(row).id, m_model->at(row).text);
+}
+
+void ReminderList::storeText(int row) {
+    if (!isOpen() || row < 0 || row >= m_model->rowCount())
+        return;
+    const Reminder& r = m_model->at(row);
+    if (m_store->setText(r.id, r.text))
+        return;
+    if (m_textBeforeEdit && m_textBeforeEdit->first == r.id)
+        m_model->restore(row, r.on, m_textBeforeEdit->second);
+    reportRefusal();
+}
+
+bool ReminderList::moveRow(int row, int offset) {
+    const int target = row + offset;
+    if (row < 0 || target < 0 || target >= m_model->rowCount())
+        return false;
+    // moveRows counts its destination among the rows before the move.
+    if (!m_model->moveRows({}, row, 1, {}, offset > 0 ? target + 1 : target))
+        return false;
+    selectRow(target);
+    return true;
+}
+
+void ReminderList::saveOrder() {
+    if (!isOpen() || !m_shownCategory)
+        return;
+    if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
+        m_model->restoreStoredOrder();
+        reportRefusal();
+        return;
+    }
+    m_model->numberRows();
+}
+
+std::optional<int> ReminderList::addReminder(qint64 categoryId) {
+    if (!isOpen())
+        return std::nullopt;
+    Reminder added;
+    added.text = QStringLiteral("Click here and type your reminder.");
+    added.on = true;
+    // The list shows the category, unless the file could not be read when it was chosen.
+    const std::optional<qint64> id = m_store->addReminder(
+        categoryId, added.text, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
+    if (!id) {
+        emit refused(QStringLiteral("Someting went wrong. New reminder not added to database."));
+        return std::nullopt;
+    }
+    added.id = *id;
+    m_model->append(added);
+    m_model->numberRows();
+    const int row = m_model->rowCount() - 1;
+    selectRow(row);
+    return row;
+}
+
+void ReminderList::deleteReminder(qint64 reminderId) {
+    const int row = rowOf(m_model->reminders(), reminderId);
+    if (row < 0 || !isOpen() || !m_shownCategory) {
+        saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
+        return;
+    }
+    if (!m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row))) {
+        reportRefusal();
+        return;
+    }
+    m_model->remove(row);
+    m_model->numberRows();
+    selectRow(0);
+}
+
+void ReminderList::reportRefusal() {
+    emit refused(kCouldNotSave + m_store->errorText());
+    QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
+}
+
+QStringList ReminderList::exportTexts() const {
+    if (!isOpen())
+        return {};
+    return m_store->allReminderTexts().value_or(QStringList{});
+}
+
+QString ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
+    // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
+    // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
+    QSaveFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Unbuffered)) {
+        QByteArray text;
+        for (const QString& reminder : texts) {
+            text += reminder.toUtf8();
+            text += '\n';
+        }
+        if (file.write(text) == text.size() && file.commit())
+            return {};
+    }
+    // Read before the temporary file goes, which has a reason of its own.
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + reason;
+}
+
+ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QString& fileName) {
+    auto refuse = [&](const QString& reason) {
+        return ImportResult{QStringLiteral("Couldn't import reminders. Error: ") + fileName + QStringLiteral(": ") +
+                            reason};
+    };
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    const std::optional<QStringList> texts = remindersFromText(bytes);
+    if (!texts)
+        return refuse(QStringLiteral("the file is not UTF-8 text"));
+    if (texts->isEmpty())
+        return {QStringLiteral("No reminders to import.")};
+    if (!isOpen())
+        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
+    if (!m_store->importReminders(categoryId, *texts,
+                                  m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{}))
+        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
+    load(categoryId);
+    // The first of them, where they begin.
+    const int first = m_model->rowCount() - static_cast<int>(texts->size());
+    selectRow(first);
+    return {texts->size() == 1 ? QStringLiteral("Imported 1 reminder.")
+                               : QStringLiteral("Imported %1 reminders.").arg(texts->size()),
+            first};
+}

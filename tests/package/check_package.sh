@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder and checks what apt would install: its name, its file list, its
+# dependencies (the computed library ones and those no linker sees), the Debian records, and lintian's verdict when
+# lintian is there. Exits 77 (skipped) where the tools to build a package are missing.
+# Usage: check_package.sh CPACK BUILD_DIR VERSION [SKIP_REASON]
+set -uo pipefail
+
+cpack_cmd=$1 build_dir=$2 version=$3 skip_reason=${4:-}
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+[[ -z $skip_reason ]] || skip "$skip_reason"
+[[ -x $cpack_cmd ]] || skip "cpack is missing ($cpack_cmd)"
+command -v dpkg-deb >/dev/null || skip "dpkg-deb is missing: not a Debian system"
+command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps is missing (package dpkg-dev): the package's library dependencies cannot be computed"
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+if ! cpack_log=$(cd "$out" && "$cpack_cmd" -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" 2>&1); then
+    echo "$cpack_log"
+    echo "FAIL: cpack -G DEB failed"
+    exit 1
+fi
+
+arch=$(dpkg --print-architecture)
+deb=$out/kestrelvane_${version}-1_${arch}.deb
+if [[ ! -f $deb ]]; then
+    echo "$cpack_log"
+    echo "FAIL: no $(basename "$deb") in $out, which holds:"
+    ls "$out"
+    exit 1
+fi
+
+# Every file and link the package installs, nothing more: the program, the guide beside its data, the menu entry,
+# icon and metadata under the application ID, the manual page, and Debian's copyright and changelog.
+expected_files="\
+./usr/bin/kestrelvane
+./usr/share/applications/org.kestrelvane.Kestrelvane.desktop
+./usr/share/doc/kestrelvane/changelog.Debian.gz
+./usr/share/doc/kestrelvane/copyright
+./usr/share/icons/hicolor/scalable/apps/org.kestrelvane.Kestrelvane.svg
+./usr/share/kestrelvane/Kestrelvane-guide.html
+./usr/share/man/man1/kestrelvane.1.gz
+./usr/share/metainfo/org.kestrelvane.Kestrelvane.metainfo.xml"
+files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
+[[ $files == "$expected_files" ]] || fail "the package's files differ from the expected ones:
+$(diff <(echo "$expected_files") <(echo "$files"))"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == kestrelvane ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == "$version-1" ]] || fail "Version is '$(field Version)', not $version-1"
+[[ $(field Architecture) == "$arch" ]] || fail "Architecture is '$(field Architecture)', not $arch"
+
+# Depends as a list of its comma-separated items, spaces squeezed.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ *$//')
+has_dependency() { grep -qxF -- "$1" <<<"$depends"; }
+# Loaded or talked to at run time, where no linker sees them.
+for needed in libqt6sql6-sqlite qt6-qpa-plugins qt6-speech-speechd-plugin speech-dispatcher \
+    'speech-dispatcher-espeak-ng | speech-dispatcher-espeak | speech-dispatcher-flite | speech-dispatcher-festival'; do
+    has_dependency "$needed" || fail "Depends lacks '$needed': $(field Depends)"
+done
+# Computed from the program's libraries by dpkg-shlibdeps: versioned entries for the Qt libraries it links.
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6texttospeech6 libqt6network6; do
+    grep -qE "^$library \(>= [^)]+\)$" <<<"$depends" || fail "Depends lacks a computed '$library (>= ...)': $(field Depends)"
+done
+[[ $(field Recommends) == qt6-wayland ]] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
+
+# The changelog's newest entry names this very version, so that a version change cannot ship a stale record.
+records=$out/records
+mkdir -p "$records"
+dpkg-deb -x "$deb" "$records"
+newest=$(gzip -dc "$records/usr/share/doc/kestrelvane/changelog.Debian.gz" 2>/dev/null | head -n 1)
+[[ $newest == "kestrelvane ($version-1) "* ]] || fail "the changelog's newest entry is '$newest', not for $version-1"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$records/usr/share/doc/kestrelvane/copyright" || fail "the copyright file is not in Debian's format"
+
+# Lintian when present: no error, and no warning beyond the one explained below. The package is made outside
+# Debian's archive, so its first changelog entry closes no "intent to package" bug, which lintian expects of a new
+# package's first upload.
+if command -v lintian >/dev/null; then
+    said=$(lintian --no-cfg --suppress-tags initial-upload-closes-no-bugs "$deb" 2>&1 |
+        grep -v 'running with root privileges is not recommended')
+    remarks=$(grep -E '^[EW]: ' <<<"$said")
+    [[ -z $remarks ]] || fail "lintian said: $said"
+else
+    echo "lintian is missing: the package was not linted (scripts/setup.sh installs it)"
+fi
+
+if ((failures)); then
+    echo "Depends: $(field Depends)"
+    exit 1
+fi
+echo "PASS: $(basename "$deb") built and checked"

@@ -1,0 +1,284 @@
+// The reminder list's work without a window: what it shows, what it stores, and how it recovers when the
+// database refuses. Runs without a GUI application, as the list must.
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderModel.h"
+#include "store/Connection.h"
+#include "support/TestDatabase.h"
+
+#include <memory>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+class TestReminderList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadedRows_data();
+    void loadedRows();
+    void startSeesWhatIsStored_data();
+    void startSeesWhatIsStored();
+    void refusedWriteIsPutBackAndReloaded_data();
+    void refusedWriteIsPutBackAndReloaded();
+    void lockedReadKeepsTheRowsAndRetries();
+    void addSelectsTheNewReminder();
+    void deleteOfAReminderGoneMeanwhile();
+    void moveKeepsTheReminderSelected();
+    void importShowsTheFirstImported();
+    void exportWritesOneLineEach();
+
+private:
+    // The texts of the list as shown, in order.
+    QStringList texts() const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<Peek> m_peek;
+    std::unique_ptr<ReminderList> m_list;
+};
+
+void TestReminderList::init() {
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
+    m_peek = std::make_unique<Peek>(m_folder->dbFile());
+    m_list = std::make_unique<ReminderList>(m_folder->dbFile());
+    QVERIFY(m_list->isOpen());
+}
+
+void TestReminderList::cleanup() {
+    m_list.reset();
+    Connection::setBusyTimeoutMs(5000);
+    m_peek.reset();
+    m_folder.reset();
+}
+
+QStringList TestReminderList::texts() const {
+    QStringList t;
+    for (const Reminder& r : m_list->model()->reminders())
+        t << r.text;
+    return t;
+}
+
+void TestReminderList::loadedRows_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("on") << "on" << true;
+    QTest::newRow("ON") << "ON" << true;
+    QTest::newRow("On") << "On" << true;
+    QTest::newRow("off") << "off" << false;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("on with a space") << "on " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestReminderList::loadedRows() {
+    QFETCH(QString, onOff);
+    QFETCH(bool, checked);
+    QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (9, 'Nine')"));
+    QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (21, 'c', 'on', 9, 2)"));
+    QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (20, ?, ?, 9, 0)",
+                         {"It's \"quoted\"", onOff}));
+    QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (22, 'b', 'off', 9, 1)"));
+
+    QVERIFY(m_list->load(9));
+    const ReminderModel& m = *m_list->model();
+    QStringList rows;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        rows << QStringLiteral("%1|%2|%3|%4")
+                    .arg(m.index(r, ReminderModel::OnColumn).data(Qt::CheckStateRole).toInt() == Qt::Checked ? "on"
+                                                                                                             : "off",
+                         m.index(r, ReminderModel::OrderColumn).data().toString(),
+                         m.index(r, ReminderModel::TextColumn).data().toString(),
+                         m.index(r, 0).data(ReminderModel::IdRole).toString());
+    }
+    QCOMPARE(rows, (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"), "off|2|b|22",
+                                "on|3|c|21"}));
+    QCOMPARE(m_list->selectedRow(), 0);
+    QCOMPARE(m_list->shownCategory(), 9);
+
+    QVERIFY(m_list->load(12345)); // no such category
+    QCOMPARE(m.rowCount(), 0);
+    QCOMPARE(m_list->selectedRow(), -1);
+}
+
+void TestReminderList::startSeesWhatIsStored_data() {
+    QTest::addColumn<QString>("otherProgram"); // what another program stored after the list was read
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("nothing") << "" << int(ReminderList::StartCheck::Ready)
+                             << QStringList{"alpha", "beta", "gamma", "delta"};
+    QTest::newRow("every reminder switched off")
+        << "UPDATE Nag SET OnOff = 'off'" << int(ReminderList::StartCheck::AllSwitchedOff)
+        << QStringList{"alpha", "beta", "gamma", "delta"};
+    QTest::newRow("every reminder deleted")
+        << "DELETE FROM Nag" << int(ReminderList::StartCheck::NoReminders) << QStringList{};
+    QTest::newRow("one left on") << "UPDATE Nag SET OnOff = 'off' WHERE ID <> 13"
+                                 << int(ReminderList::StartCheck::Ready)
+                                 << QStringList{"alpha", "beta", "gamma", "delta"};
+}
+
+void TestReminderList::startSeesWhatIsStored() {
+    QFETCH(QString, otherProgram);
+    QFETCH(int, check);
+    QFETCH(QStringList, shown);
+    QVERIFY(m_list->load(1));
+    m_list->selectRow(2);
+    if (!otherProgram.isEmpty())
+        QVERIFY(m_peek->exec(otherProgram));
+
+    QCOMPARE(int(m_list->reloadForStart(1)), check);
+    QCOMPARE(texts(), shown);
+    if (!shown.isEmpty())
+        QCOMPARE(m_list->selectedRow(), 2);
+}
+
+void TestReminderList::refusedWriteIsPutBackAndReloaded_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("switch") << "switch"
+                            << "UPDATE OF OnOff";
+    QTest::newRow("text") << "text"
+                          << "UPDATE OF Reminder";
+    QTest::newRow("order") << "order"
+                           << "UPDATE OF TheOrder";
+    QTest::newRow("delete") << "delete"
+                            << "DELETE";
+}
+
+void TestReminderList::refusedWriteIsPutBackAndReloaded() {
+    QFETCH(QString, what);
+    QFETCH(QString, refused);
+    QVERIFY(m_list->load(1));
+    const QString before = m_peek->snapshot();
+    QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
+                                        "BEGIN SELECT RAISE(ABORT, 'kept as it was'); END")
+                             .arg(refused)));
+    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    QSignalSpy reloaded(m_list.get(), &ReminderList::reloaded);
+    ReminderModel* model = m_list->model();
+    m_list->selectRow(1);
+
+    if (what == "switch") {
+        QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        m_list->storeSwitch(1);
+    } else if (what == "text") {
+        m_list->beginEdit(1);
+        QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "changed"));
+        m_list->storeText(1);
+    } else if (what == "order") {
+        QVERIFY(m_list->moveRow(1, 1));
+        m_list->saveOrder();
+    } else {
+        m_list->deleteReminder(12);
+    }
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: kept as it was");
+    // Put back in the list at once, and read again once the caller is done.
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
+    QVERIFY(model->at(1).on);
+    QTRY_COMPARE(reloaded.size(), 1);
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
+    QCOMPARE(model->at(m_list->selectedRow()).id, 12); // the same reminder stays selected
+    QVERIFY(m_peek->exec("DROP TRIGGER Refuse"));
+    QCOMPARE(m_peek->snapshot(), before);
+}
+
+void TestReminderList::lockedReadKeepsTheRowsAndRetries() {
+    Connection::setBusyTimeoutMs(50);
+    ReminderList list(m_folder->dbFile());
+    QVERIFY(list.load(1));
+    list.selectRow(2);
+    QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = 'GAMMA' WHERE ID = 13"));
+    QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
+
+    QSignalSpy reloaded(&list, &ReminderList::reloaded);
+    list.reloadKeepingSelection();
+    QCOMPARE(list.model()->rowCount(), 4); // kept while the file cannot be read
+    QCOMPARE(list.model()->at(2).text, "gamma");
+    QVERIFY(m_peek->exec("COMMIT"));
+    QTRY_COMPARE(reloaded.size(), 1);
+    QCOMPARE(list.model()->at(2).text, "GAMMA");
+    QCOMPARE(list.selectedRow(), 2);
+}
+
+void TestReminderList::addSelectsTheNewReminder() {
+    QVERIFY(m_list->load(1));
+    const std::optional<int> row = m_list->addReminder(1);
+    QCOMPARE(row, 4);
+    QCOMPARE(m_list->selectedRow(), 4);
+    QCOMPARE(m_list->selection()->currentIndex().row(), 4);
+    QCOMPARE(m_peek->rows("SELECT Reminder, OnOff, TheOrder FROM Nag WHERE ID = ?", {m_list->model()->at(4).id}),
+             (QList<QVariantList>{{"Click here and type your reminder.", "on", 4}}));
+}
+
+void TestReminderList::deleteOfAReminderGoneMeanwhile() {
+    QVERIFY(m_list->load(1));
+    QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
+    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    m_list->deleteReminder(99); // not listed: nothing to delete
+    QCOMPARE(told.size(), 0);
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
+    // The others are numbered as listed; the one another program deleted stays deleted.
+    QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"),
+             (QList<QVariantList>{{11, 0}, {13, 1}, {14, 2}}));
+    m_list->deleteReminder(13);
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "delta"}));
+    QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11, 0}, {14, 1}}));
+}
+
+void TestReminderList::moveKeepsTheReminderSelected() {
+    QVERIFY(m_list->load(1));
+    QVERIFY(!m_list->moveRow(0, -1)); // nowhere to go
+    QVERIFY(!m_list->moveRow(3, 1));
+    QVERIFY(m_list->moveRow(1, 1));
+    QCOMPARE(texts(), (QStringList{"alpha", "gamma", "beta", "delta"}));
+    QCOMPARE(m_list->selectedRow(), 2);
+    m_list->saveOrder();
+    QCOMPARE(m_peek->rows("SELECT ID FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11}, {13}, {12}, {14}}));
+}
+
+void TestReminderList::importShowsTheFirstImported() {
+    QVERIFY(m_list->load(1));
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rules.txt");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("one\n\n  two  \r\nthree");
+    }
+    const ReminderList::ImportResult result = m_list->importFile(1, file);
+    QCOMPARE(result.message, "Imported 3 reminders.");
+    QCOMPARE(result.firstRow, 4);
+    QCOMPARE(m_list->selectedRow(), 4);
+    QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta", "one", "two", "three"}));
+
+    const ReminderList::ImportResult missing = m_list->importFile(1, dir.filePath("none.txt"));
+    QVERIFY2(missing.message.startsWith("Couldn't import reminders. Error: " + dir.filePath("none.txt") + ": "),
+             qPrintable(missing.message));
+    QCOMPARE(missing.firstRow, -1);
+}
+
+void TestReminderList::exportWritesOneLineEach() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.txt");
+    QCOMPARE(m_list->exportTexts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
+    QCOMPARE(ReminderList::writeExport(file, m_list->exportTexts()), QString());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("alpha\nbeta\ngamma\ndelta\n"));
+
+    const QString refused = ReminderList::writeExport(dir.filePath("no/such/folder/out.txt"), {"x"});
+    QVERIFY2(refused.startsWith("Couldn't export reminders. Error: " + dir.filePath("no/such/folder/out.txt") + ": "),
+             qPrintable(refused));
+}
+
+QTEST_GUILESS_MAIN(TestReminderList)
+#include "tst_reminder_list.moc"
