@@ -81,8 +81,8 @@ bool activateOnX11(QWidget* window, const QByteArray& startupId) {
 void WindowActivation::bringToFront(QWidget* window, const ActivationToken& token) {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("wayland")) {
-        // Qt's Wayland plugin, where it knows the variable, hands this token to the compositor with the next
-        // activation request.
+        // A Qt Wayland plugin that reads this variable hands the token to the compositor with the next activation
+        // request; Qt 6.4's does not, which the window shown anew below makes up for.
         if (!token.wayland.isEmpty())
             qputenv("XDG_ACTIVATION_TOKEN", token.wayland);
         // A Wayland client cannot raise its own window, and a compositor without the activation protocol
