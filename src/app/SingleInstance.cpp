@@ -170,6 +170,8 @@ void SingleInstance::acceptConnections() {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         // A caller that never finishes its request is not waited for.
         QTimer::singleShot(kRequestTimeMs, socket, &QObject::deleteLater);
+        if (socket->canReadLine())
+            readRequest(socket);
     }
 }
 
