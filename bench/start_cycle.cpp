@@ -16,6 +16,8 @@ namespace {
 class TimingSpeaker : public Speaker {
 public:
     void speak(const QString&) override { arrivedNs = clock.nsecsElapsed(); }
+    void stop() override {}
+    void prepare() override {}
     QElapsedTimer clock;
     qint64 arrivedNs = 0;
 };

@@ -10,9 +10,11 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev libxkbcommon-dev
     # bringing the running copy's window forward on X11
     libxcb1-dev
-    # speech: Qt TextToSpeech over speech-dispatcher with espeak-ng; Debian's Qt6TextToSpeech CMake config
-    # asks for qt6-declarative-dev
-    qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher espeak-ng qt6-declarative-dev
+    # speech: speech-dispatcher's client library, the service and its espeak-ng voices
+    libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    # desktop quiet (screen saver, do-not-disturb) over the session bus: Qt D-Bus is in qt6-base-dev; the
+    # tests start a private bus of their own
+    dbus-daemon
     # benchmarks
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata

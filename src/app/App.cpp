@@ -137,7 +137,10 @@ bool App::CreateDatabase() {
 }
 
 void App::wireWindows() {
-    whenCreated<Main>() = [this](Main* main) { connect(main, &Main::statusChanged, this, &App::showStatus); };
+    whenCreated<Main>() = [this](Main* main) {
+        connect(main, &Main::statusChanged, this, &App::showStatus);
+        speech::prepare();
+    };
     auto wireDialog = [this](CategoryDialog* dialog) {
         connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
     };
@@ -187,6 +190,14 @@ void App::enableMenuItems() {
         main->Event_EnableMenuItems();
     else
         m_menuBar1->mImport->setEnabled(false); // no category to import into
+    enablePauseItems();
+}
+
+void App::enablePauseItems() {
+    const Main* main = windowOf<Main>();
+    const bool running = main && main->isCycleRunning();
+    m_menuBar1->mPause15Minutes->setEnabled(running);
+    m_menuBar1->mPause1Hour->setEnabled(running);
 }
 
 void App::showStatus(const QString& text) {
@@ -216,8 +227,14 @@ void App::setTrayAvailable(bool available) {
     m_trayMenu->addAction(m_menuBar1->mAbout);
     m_trayMenu->addAction(m_menuBar1->mPrefs);
     m_trayMenu->addSeparator();
+    m_trayMenu->addAction(m_menuBar1->mPause15Minutes);
+    m_trayMenu->addAction(m_menuBar1->mPause1Hour);
+    m_trayMenu->addSeparator();
     m_trayMenu->addAction(m_menuBar1->FileQuit);
-    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] { enableAll(m_trayMenu.get()); });
+    connect(m_trayMenu.get(), &QMenu::aboutToShow, this, [this] {
+        enableAll(m_trayMenu.get());
+        enablePauseItems();
+    });
     m_tray = new QSystemTrayIcon(appIcon());
     m_tray->setToolTip(QStringLiteral("Kestrelvane"));
     m_tray->setContextMenu(m_trayMenu.get());

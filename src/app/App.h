@@ -61,6 +61,8 @@ public:
 
     // Test seam: pretend the desktop has (or has not) a system tray.
     void setTrayAvailable(bool available);
+    // The tray icon's menu; null without a tray.
+    QMenu* trayMenu() const { return m_trayMenu.get(); }
 
     // What this start hands to a copy already running on the same database, to come to the front.
     void setActivationToken(const ActivationToken& token);
@@ -73,6 +75,8 @@ private:
     void Quit();
     void quitProgram();
     void enableMenuItems();
+    // The pause items, in the File menu and the tray's, work only while a cycle runs.
+    void enablePauseItems();
     // One running copy per database file: true when this copy may open it. Otherwise the run ends, after the
     // copy that has the file was asked to come forward (status 0) or did not answer (the user is told).
     bool claimDatabase(const QString& file);

@@ -2,6 +2,7 @@
 
 #include "menus/EditBar.h"
 #include "platform/MessageBox.h"
+#include "store/OneLine.h"
 #include "store/ReminderStore.h"
 #include "widgets/AnchorLayout.h"
 
@@ -57,6 +58,10 @@ void CategoryDialog::Event_Open() {
 
 void CategoryDialog::tfName_TextChange() {
     pbSave->setEnabled(true);
+}
+
+QString CategoryDialog::typedName() const {
+    return store::oneLine(tfName->text());
 }
 
 void CategoryDialog::reportSaveFailure() {

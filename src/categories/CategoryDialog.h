@@ -29,6 +29,8 @@ protected:
     ~CategoryDialog() override;
     Q_DISABLE_COPY_MOVE(CategoryDialog)
 
+    // The name as typed, made one line for storing.
+    QString typedName() const;
     // Tells the user why the name could not be stored; the window stays open with the name as typed.
     void reportSaveFailure();
     // Tells the listeners about the stored category, then closes this window.

@@ -19,7 +19,7 @@ void EditCategory::Init(qint64 categoryId) {
 }
 
 void EditCategory::pbSave_Action() {
-    if (!m_store->isOpen() || !m_store->renameCategory(CategoryID, tfName->text())) {
+    if (!m_store->isOpen() || !m_store->renameCategory(CategoryID, typedName())) {
         reportSaveFailure();
         return;
     }

@@ -8,7 +8,7 @@ NewCategory::NewCategory(const QString& databaseFile, QWidget* parent)
     : CategoryDialog(QStringLiteral("Make a New Category"), databaseFile, parent) {}
 
 void NewCategory::pbSave_Action() {
-    const std::optional<qint64> id = m_store->isOpen() ? m_store->addCategory(tfName->text()) : std::nullopt;
+    const std::optional<qint64> id = m_store->isOpen() ? m_store->addCategory(typedName()) : std::nullopt;
     if (!id) {
         reportSaveFailure();
         return;

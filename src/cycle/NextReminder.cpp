@@ -1,6 +1,7 @@
 #include "NextReminder.h"
 
 #include <algorithm>
+#include <cmath>
 
 int cycle::goToNextReminder(int rowCount, int selected, const IsOn& isOn) {
     if (rowCount <= 0)
@@ -34,10 +35,10 @@ int cycle::guardedSeconds(int seconds) {
     return std::max(1, seconds);
 }
 
-QString cycle::countdownText(qint64 secondsLeft) {
-    return QStringLiteral("Next reminder in %1 seconds.").arg(secondsLeft);
+qint64 cycle::secondsLeft(qint64 dueAtMs, qint64 nowMs) {
+    return static_cast<qint64>(std::llround(static_cast<double>(dueAtMs - nowMs) / 1000.0));
 }
 
-QString cycle::countdownText(const QDateTime& deadline, const QDateTime& now) {
-    return countdownText(now.secsTo(deadline));
+QString cycle::countdownText(qint64 secondsLeft) {
+    return QStringLiteral("Next reminder in %1 seconds.").arg(secondsLeft);
 }

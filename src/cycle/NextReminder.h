@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <QDateTime>
 #include <QString>
 
 // The decisions of the spoken cycle, made without widgets: which row is spoken next, what the countdown
@@ -25,9 +24,11 @@ int intervalSeconds(const QString& text);
 // spin the event loop or flood the speech engine.
 int guardedSeconds(int seconds);
 
-// "Next reminder in N seconds."; with no run going on, N is 0.
+// The whole seconds from now to the moment a reminder is due, both on the steady clock in milliseconds:
+// rounded to the nearest, so that a countdown tick that comes a little late or early shows the same number.
+qint64 secondsLeft(qint64 dueAtMs, qint64 nowMs);
+
+// "Next reminder in N seconds."; N may be 0 or less, and is 0 while no run is going on.
 QString countdownText(qint64 secondsLeft);
-// The countdown for the whole seconds from now to the deadline; N may be 0 or less.
-QString countdownText(const QDateTime& deadline, const QDateTime& now);
 
 } // namespace cycle

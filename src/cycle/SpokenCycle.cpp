@@ -2,7 +2,9 @@
 
 #include "NextReminder.h"
 #include "platform/Clock.h"
+#include "platform/Quiet.h"
 
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -17,10 +19,20 @@ QTimer* makeTimer(QObject* parent, const char* name) {
 
 SpokenCycle::SpokenCycle(CycleList& list, QObject* parent)
     : QObject(parent), m_list(list), NagTimer(makeTimer(this, "NagTimer")), tCountdown(makeTimer(this, "tCountdown")),
-      Deadline(Clock::now()) {
+      Deadline(Clock::steadyMs()) {
     setObjectName(QStringLiteral("cycle"));
     connect(NagTimer, &QTimer::timeout, this, &SpokenCycle::NagTimer_Action);
     connect(tCountdown, &QTimer::timeout, this, &SpokenCycle::tCountdown_Action);
+    // Starts listening to the desktop now, so that its answer is in before the first reminder falls due.
+    quiet::current();
+}
+
+QDateTime SpokenCycle::deadline() const {
+    return Clock::now().addSecs(secondsLeft());
+}
+
+qint64 SpokenCycle::secondsLeft() const {
+    return cycle::secondsLeft(Deadline, Clock::steadyMs());
 }
 
 bool SpokenCycle::isRunning() const {
@@ -39,7 +51,10 @@ void SpokenCycle::start(int intervalSeconds, const QDateTime& pressed) {
     NagTimer->setInterval(m_interval * 1000);
     NagTimer->setSingleShot(false);
     NagTimer->start();
-    Deadline = pressed.addSecs(m_interval);
+    // Counted from the press; the steady clock is read here, the time since the press (at most an interval)
+    // on the computer's clock.
+    const qint64 sincePressed = std::clamp<qint64>(pressed.msecsTo(Clock::now()), 0, m_interval * 1000LL);
+    Deadline = Clock::steadyMs() - sincePressed + m_interval * 1000LL;
     tCountdown->setSingleShot(false);
     tCountdown->start();
 }
@@ -51,15 +66,29 @@ void SpokenCycle::stop() {
     emit runningChanged(false);
 }
 
+void SpokenCycle::pause(int seconds) {
+    if (!isRunning())
+        return;
+    NagTimer->start(seconds * 1000);
+    Deadline = Clock::steadyMs() + seconds * 1000LL;
+    tCountdown_Action();
+}
+
 void SpokenCycle::NagTimer_Action() {
-    Deadline = Clock::now().addSecs(m_interval);
+    Deadline = Clock::steadyMs() + m_interval * 1000LL;
+    // After a pause the run goes on at its interval.
+    if (NagTimer->isActive() && NagTimer->interval() != m_interval * 1000)
+        NagTimer->start(m_interval * 1000);
+    // Held: the selection stays on the reminder spoken last, so the next due time speaks this one.
+    if (quiet::current().isQuiet())
+        return;
     m_list.selectRow(
         cycle::tickTarget(m_list.rowCount(), m_list.selectedRow(), [this](int row) { return m_list.isOn(row); }));
     SpeakNext();
 }
 
 void SpokenCycle::tCountdown_Action() {
-    emit countdownChanged(cycle::countdownText(Deadline, Clock::now()));
+    emit countdownChanged(cycle::countdownText(secondsLeft()));
 }
 
 void SpokenCycle::GoToNextReminder() {

@@ -22,6 +22,9 @@ public:
 // list order and wrapping at the end, and a countdown to the next one is kept. It owns the two timers, the
 // deadline and the interval, and is the one place that knows whether a run is on. It tells the window what
 // to select (through CycleList), what to speak and what the countdown says (through its signals).
+// Waits are measured on the steady clock, so setting the computer's clock never shortens or stretches them.
+// A reminder that falls due while the desktop asks for quiet (quiet::current()) is held: nothing is spoken,
+// the selection stays, and the next due time speaks it.
 class SpokenCycle : public QObject {
     Q_OBJECT
 
@@ -30,14 +33,20 @@ public:
     Q_DISABLE_COPY_MOVE(SpokenCycle)
 
     bool isRunning() const;
-    // The moment the next reminder is due.
-    QDateTime deadline() const { return Deadline; }
+    // The moment the next reminder is due, on the computer's clock as it reads now.
+    QDateTime deadline() const;
+    // The whole seconds until the next reminder is due.
+    qint64 secondsLeft() const;
 
     // Starts a run at the moment `pressed`: speaks a reminder at once, then one every interval. An interval
     // below one second runs at one second.
     void start(int intervalSeconds, const QDateTime& pressed);
     // Ends the run; speech in progress is not cut off and the selection stays on the reminder spoken last.
+    // A pause ends with it.
     void stop();
+    // Holds the run for this many seconds: the next reminder is due at the pause's end, and from then on one
+    // every interval again. Does nothing while no run is on.
+    void pause(int seconds);
 
     void NagTimer_Action();
     void tCountdown_Action();
@@ -55,6 +64,7 @@ private:
     CycleList& m_list;
     QTimer* NagTimer;
     QTimer* tCountdown;
-    QDateTime Deadline;
+    // When the next reminder is due, on the steady clock (Clock::steadyMs).
+    qint64 Deadline;
     int m_interval = 0;
 };

@@ -12,6 +12,7 @@
 #include "WindowGeometry.h"
 #include "windows/Hint1.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -156,8 +157,10 @@ void Main::createControls() {
     m_delegate->onCancelled = [this] { SaveCell = false; };
     connect(NagList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { NagList_CellClick(index.row(), index.column()); });
-    connect(NagModel, &ReminderModel::checkToggled, this,
-            [this](int row) { NagList_CellAction(row, ReminderModel::OnColumn); });
+    connect(NagModel, &ReminderModel::checkToggled, this, [this](int row) {
+        NagList_CellAction(row, ReminderModel::OnColumn);
+        announceSwitch(row);
+    });
     connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
 
     // What a screen reader announces. Buttons and labels are named by what they show, so that a listener hears
@@ -296,6 +299,22 @@ void Main::showSavedCategory(qint64 categoryId, bool stopCycle) {
         stopCycleIfRunning();
     LoadCategories();
     selectCategory(categoryId);
+}
+
+void Main::announceSwitch(int row) {
+    if (row < 0 || row >= NagModel->rowCount())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(NagList);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(row, ReminderModel::OnColumn) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent stateChange(cell, changed);
+    QAccessible::updateAccessibility(&stateChange);
+    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void Main::tell(const QString& message) {

@@ -115,6 +115,8 @@ private:
     void speak(const QString& text);
     void showSpeechProblem(const QString& cause);
     void tell(const QString& message);
+    // Tells assistive technology that a reminder's switch changed, in its state and in words.
+    void announceSwitch(int row);
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;

@@ -79,8 +79,11 @@ void Main::onCycleRunning(bool running) {
     for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
                        static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
         w->setEnabled(!running);
-    if (!running)
+    if (!running) {
+        // Stopped means silent: the reminder being spoken ends, and none handed over before is spoken later.
+        speech::speaker()->stop();
         emit statusChanged(QStringLiteral("Kestrelvane"));
+    }
 }
 
 void Main::showCountdown(const QString& text) {

@@ -14,6 +14,8 @@ void Main::AddMenuHandlers() {
     connect(bar->mImport, &QAction::triggered, this, &Main::_mImport_Action);
     connect(bar->mChangeCategory, &QAction::triggered, this, &Main::_mChangeCategory_Action);
     connect(bar->mDeleteCategory, &QAction::triggered, this, &Main::_mDeleteCategory_Action);
+    connect(bar->mPause15Minutes, &QAction::triggered, this, [this] { m_cycle->pause(15 * 60); });
+    connect(bar->mPause1Hour, &QAction::triggered, this, [this] { m_cycle->pause(60 * 60); });
 }
 
 void Main::Event_EnableMenuItems() {

@@ -25,6 +25,9 @@ MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator0"));
     mExport = addItem(FileMenu, QStringLiteral("mExport"), QStringLiteral("Export Reminders"));
     mImport = addItem(FileMenu, QStringLiteral("mImport"), QStringLiteral("Import Reminders..."));
+    mSepPause = addSeparator(FileMenu, QStringLiteral("mSepPause"));
+    mPause15Minutes = addItem(FileMenu, QStringLiteral("mPause15Minutes"), QStringLiteral("Pause for 15 Minutes"));
+    mPause1Hour = addItem(FileMenu, QStringLiteral("mPause1Hour"), QStringLiteral("Pause for 1 Hour"));
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator1"));
     mOpenMain = addItem(FileMenu, QStringLiteral("mOpenMain"), QStringLiteral("Open Main Window"));
     mSepOpenMain = addSeparator(FileMenu, QStringLiteral("mSepOpenMain"));

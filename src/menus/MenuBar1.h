@@ -23,6 +23,9 @@ public:
     QAction* mDeleteCategory;
     QAction* mExport;
     QAction* mImport;
+    QAction* mSepPause;
+    QAction* mPause15Minutes;
+    QAction* mPause1Hour;
     QAction* mOpenMain;
     QAction* mSepOpenMain;
     QAction* FileQuit;

@@ -1,6 +1,6 @@
 #include "Speaker.h"
 
-#include "QtSpeechEngine.h"
+#include "SpeechdEngine.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,6 +43,17 @@ void QueuedSpeaker::sayNow(const QString& text) {
     m_engine->say(text);
 }
 
+void QueuedSpeaker::stop() {
+    m_giveUp->stop();
+    m_speaking = false;
+    m_waiting.reset();
+    m_engine->stop();
+}
+
+void QueuedSpeaker::prepare() {
+    m_engine->prepare();
+}
+
 void QueuedSpeaker::onBegan() {
     // Speech works (again): the next failure is a new outage the user has not heard of.
     m_problemSaid = false;
@@ -79,8 +90,12 @@ Speaker* speech::speaker() {
     if (injected)
         return injected;
     if (!platformSpeaker)
-        platformSpeaker = new QueuedSpeaker(new QtSpeechEngine, QCoreApplication::instance());
+        platformSpeaker = new QueuedSpeaker(new SpeechdEngine, QCoreApplication::instance());
     return platformSpeaker;
+}
+
+void speech::prepare() {
+    speaker()->prepare();
 }
 
 void speech::setSpeaker(Speaker* speaker) {

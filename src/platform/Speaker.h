@@ -14,6 +14,11 @@ public:
     using QObject::QObject;
 
     virtual void speak(const QString& text) = 0;
+    // Silences the program's own speech at once: the text being spoken ends, and no text handed over before is
+    // spoken afterwards. Other programs' speech goes on.
+    virtual void stop() = 0;
+    // Gets ready to speak without waiting for it, so that the first text is not held up by the set-up.
+    virtual void prepare() = 0;
 
 signals:
     // Speech does not work; cause says why, in words for the user, without a closing full stop (the user's message
@@ -30,6 +35,9 @@ public:
     using QObject::QObject;
 
     virtual void say(const QString& text) = 0;
+    // Ends the text being spoken and drops any not yet spoken; nothing more is reported about them.
+    virtual void stop() = 0;
+    virtual void prepare() = 0;
 
 signals:
     void began();
@@ -47,6 +55,8 @@ public:
     explicit QueuedSpeaker(SpeechEngine* engine, QObject* parent = nullptr);
 
     void speak(const QString& text) override;
+    void stop() override;
+    void prepare() override;
 
     bool isSpeaking() const { return m_speaking; }
     QString waiting() const { return m_waiting.value_or(QString()); }
@@ -71,6 +81,9 @@ private:
 namespace speech {
 // The program's speaker, over the platform's speech engine; created on first use.
 Speaker* speaker();
+// Connects to the speech service and chooses the voice in the background, so that the first reminder is spoken
+// at once.
+void prepare();
 // Test seam: use this speaker instead (not owned); null goes back to the platform's.
 void setSpeaker(Speaker* speaker);
 // Ends the platform's speaker, and its thread, while the application object is still whole.

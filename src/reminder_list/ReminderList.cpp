@@ -2,6 +2,7 @@
 
 #include "ReminderModel.h"
 #include "ReminderText.h"
+#include "store/OneLine.h"
 #include "store/ReminderStore.h"
 
 #include <algorithm>
@@ -138,6 +139,9 @@ void ReminderList::beginEdit(int row) {
 void ReminderList::storeText(int row) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return;
+    // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
+    if (const QString typed = m_model->at(row).text, line = store::oneLine(typed); line != typed)
+        m_model->restore(row, m_model->at(row).on, line);
     const Reminder& r = m_model->at(row);
     if (m_store->setText(r.id, r.text))
         return;

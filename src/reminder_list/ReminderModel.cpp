@@ -86,6 +86,9 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
     case OnColumn:
         if (role == Qt::CheckStateRole)
             return r.on ? Qt::Checked : Qt::Unchecked;
+        // A screen reader says the switch in words, not only as a checked state.
+        if (role == Qt::AccessibleDescriptionRole)
+            return r.on ? QStringLiteral("on") : QStringLiteral("off");
         break;
     case OrderColumn:
         if (role == Qt::DisplayRole)

@@ -91,6 +91,8 @@ private slots:
     void controlsReadWhatTheyShow_data();
     void controlsReadWhatTheyShow();
     void startStopAndCountdownFollowTheScreen();
+    void cycleMovesNoFocus();
+    void switchIsSaidInWords();
     void windowsReadAsWindows_data();
     void windowsReadAsWindows();
     void escapeCloses_data();
@@ -205,6 +207,46 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
     QCOMPARE(start->text(QAccessible::Name), "Start");
     QCOMPARE(countdown->text(QAccessible::Name), "Next reminder in 0 seconds.");
     QVERIFY(!list->state().disabled);
+}
+
+void TestAccessibility::cycleMovesNoFocus() {
+    Clock::set(kPressed);
+    OpenMain main;
+    main.waitForRenumbering();
+    main.pbStart->setFocus();
+    const QModelIndex current = main.NagList->currentIndex();
+    QTest::keyClick(main.pbStart, Qt::Key_Space);
+    for (int tick = 0; tick < 3; ++tick) {
+        Clock::advance(60);
+        main.cycle->NagTimer_Action();
+    }
+    QCOMPARE(m_speaker->spoken, (QStringList{"alpha", "beta", "gamma", "delta"}));
+    QCOMPARE(main.selectedRow(), 3); // the selection walks the list...
+    // ...the keyboard's place in it stays: a move of the view's current index is what the toolkit tells a
+    // screen reader as a move of the focus, which would have it read each reminder over the program's voice.
+    QCOMPARE(main.NagList->currentIndex(), current);
+    QCOMPARE(QApplication::focusWidget(), main.pbStart);
+
+    QTest::keyClick(main.pbStart, Qt::Key_Space); // Stop
+    QCOMPARE(QApplication::focusWidget(), main.pbStart);
+    QCOMPARE(main.NagList->currentIndex(), current);
+}
+
+void TestAccessibility::switchIsSaidInWords() {
+    OpenMain main;
+    main.waitForRenumbering();
+    QAccessibleTableInterface* table = accessible(main.NagList)->tableInterface();
+    QVERIFY(table);
+    QAccessibleInterface* box = table->cellAt(1, ReminderModel::OnColumn);
+    QVERIFY(box);
+    QCOMPARE(box->text(QAccessible::Description), "on");
+    QVERIFY(box->state().checked);
+
+    QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, ReminderModel::OnColumn));
+    QCOMPARE(m_peek->value("SELECT OnOff FROM Nag WHERE ID = 12").toString(), "off");
+    box = table->cellAt(1, ReminderModel::OnColumn);
+    QCOMPARE(box->text(QAccessible::Description), "off");
+    QVERIFY(!box->state().checked);
 }
 
 void TestAccessibility::windowsReadAsWindows_data() {

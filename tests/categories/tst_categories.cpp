@@ -55,6 +55,8 @@ private slots:
     void deleteCategoryQuestions_data();
     void deleteCategoryQuestions();
     void deleteLastCategory();
+    void namesAreStoredOnOneLine_data();
+    void namesAreStoredOnOneLine();
 
 private:
     void start() { App::instance()->Event_Open(); }
@@ -295,6 +297,34 @@ void TestCategories::deleteLastCategory() {
     QCOMPARE(MessageBox::shown().last(), "Couldn't delete the category. Error: kept");
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE CategoryID = 4").toInt(), 1);
     QCOMPARE(main.NagModel->rowCount(), 1);
+}
+
+void TestCategories::namesAreStoredOnOneLine_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("new category") << "new";
+    QTest::newRow("change category") << "change";
+}
+
+void TestCategories::namesAreStoredOnOneLine() {
+    QFETCH(QString, window);
+    start();
+    OpenMain main;
+    QCOMPARE(fileEnabling(), "11101");
+    (window == "new" ? bar()->mNewCategory : bar()->mChangeCategory)->trigger();
+    QWidget* dialog = window == "new" ? static_cast<QWidget*>(windowOf<NewCategory>())
+                                      : static_cast<QWidget*>(windowOf<EditCategory>());
+    QVERIFY(dialog);
+    inFront(dialog);
+    nameField(dialog)->setFocus();
+    nameField(dialog)->clear();
+    QGuiApplication::clipboard()->setText("Swing\r\ntrades\n\tonly");
+    App::instance()->editBar()->item("EditPaste")->trigger();
+    saveButton(dialog)->click();
+
+    QVERIFY(MessageBox::shown().isEmpty());
+    const QString id = m_peek->value("SELECT max(ID) FROM Category").toString();
+    QCOMPARE(m_peek->value("SELECT Name FROM Category WHERE ID = ?", {id}).toString(), "Swing trades only");
+    QVERIFY(categoryNames(main.window).contains("Swing trades only"));
 }
 
 KESTRELVANE_TEST_MAIN(TestCategories)

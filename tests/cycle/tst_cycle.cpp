@@ -130,18 +130,23 @@ void TestCycle::nextReminder() {
 }
 
 void TestCycle::countdownText_data() {
-    QTest::addColumn<int>("secondsLeft");
+    QTest::addColumn<qint64>("msLeft"); // on the steady clock
     QTest::addColumn<QString>("text");
-    QTest::newRow("a minute") << 60 << "Next reminder in 60 seconds.";
-    QTest::newRow("one") << 1 << "Next reminder in 1 seconds.";
-    QTest::newRow("at the deadline") << 0 << "Next reminder in 0 seconds.";
-    QTest::newRow("past the deadline") << -1 << "Next reminder in -1 seconds.";
+    QTest::newRow("a minute") << qint64{60'000} << "Next reminder in 60 seconds.";
+    QTest::newRow("one") << qint64{1000} << "Next reminder in 1 seconds.";
+    QTest::newRow("at the deadline") << qint64{0} << "Next reminder in 0 seconds.";
+    QTest::newRow("past the deadline") << qint64{-1000} << "Next reminder in -1 seconds.";
+    // The countdown timer fires a little after or before each whole second; it still shows whole steps.
+    QTest::newRow("tick a little late") << qint64{58'997} << "Next reminder in 59 seconds.";
+    QTest::newRow("tick a little early") << qint64{59'004} << "Next reminder in 59 seconds.";
+    QTest::newRow("late at the deadline") << qint64{-3} << "Next reminder in 0 seconds.";
 }
 
 void TestCycle::countdownText() {
-    QFETCH(int, secondsLeft);
+    QFETCH(qint64, msLeft);
     QFETCH(QString, text);
-    QCOMPARE(cycle::countdownText(kPressed.addSecs(secondsLeft), kPressed), text);
+    const qint64 now = 5'000'123;
+    QCOMPARE(cycle::countdownText(cycle::secondsLeft(now + msLeft, now)), text);
 }
 
 void TestCycle::refusals_data() {

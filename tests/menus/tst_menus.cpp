@@ -52,6 +52,7 @@ private slots:
     void preferencesEveryTime();
     void editCommandsActOnTheFocusedField();
     void trayKeepsTheProgramAndShowsTheCountdown();
+    void pauseItemsHoldTheRunningCycle();
 
 private:
     void start() { App::instance()->Event_Open(); }
@@ -73,6 +74,9 @@ void TestMenus::menuStructure() {
                            "UntitledSeparator0|-||shown",
                            "mExport|Export Reminders||shown",
                            "mImport|Import Reminders...||shown",
+                           "mSepPause|-||shown",
+                           "mPause15Minutes|Pause for 15 Minutes||shown",
+                           "mPause1Hour|Pause for 1 Hour||shown",
                            "UntitledSeparator1|-||shown",
                            "mOpenMain|Open Main Window||shown",
                            "mSepOpenMain|-||shown",
@@ -225,6 +229,42 @@ void TestMenus::trayKeepsTheProgramAndShowsTheCountdown() {
     QVERIFY(App::instance()->status().startsWith("Next reminder in "));
     main.pbStart->click();
     QCOMPARE(App::instance()->status(), "Kestrelvane");
+}
+
+void TestMenus::pauseItemsHoldTheRunningCycle() {
+    start();
+    OpenMain main;
+    App::instance()->setTrayAvailable(true);
+    QMenu* tray = App::instance()->trayMenu();
+    QVERIFY(tray->actions().contains(bar()->mPause15Minutes));
+    QVERIFY(tray->actions().contains(bar()->mPause1Hour));
+    // The enabled flags of both pause items once the menu is about to show.
+    const auto pauseEnabling = [](QMenu* menu) {
+        emit menu->aboutToShow();
+        return QStringLiteral("%1%2")
+            .arg(int(bar()->mPause15Minutes->isEnabled()))
+            .arg(int(bar()->mPause1Hour->isEnabled()));
+    };
+    QCOMPARE(pauseEnabling(bar()->FileMenu), "00");
+    QCOMPARE(pauseEnabling(tray), "00");
+
+    main.pbStart->click();
+    QCOMPARE(pauseEnabling(bar()->FileMenu), "11");
+    QCOMPARE(pauseEnabling(tray), "11");
+    bar()->mPause1Hour->trigger();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 3600 seconds.");
+    QCOMPARE(App::instance()->status(), "Next reminder in 3600 seconds.");
+    QCOMPARE(main.NagTimer->interval(), 3'600'000);
+    bar()->mPause15Minutes->trigger(); // a new pause, from now
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 900 seconds.");
+    QCOMPARE(m_speaker->spoken.size(), 1);
+
+    main.pbStart->click();
+    QCOMPARE(pauseEnabling(bar()->FileMenu), "00");
+    QCOMPARE(pauseEnabling(tray), "00");
+    main.pbStart->click();
+    main.close(); // the cycle ends with its window
+    QCOMPARE(pauseEnabling(tray), "00");
 }
 
 KESTRELVANE_TEST_MAIN(TestMenus)

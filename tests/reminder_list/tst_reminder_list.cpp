@@ -28,6 +28,7 @@ private slots:
     void refusedWriteIsPutBackAndReloaded_data();
     void refusedWriteIsPutBackAndReloaded();
     void lockedReadKeepsTheRowsAndRetries();
+    void textIsStoredOnOneLine();
     void addSelectsTheNewReminder();
     void deleteOfAReminderGoneMeanwhile();
     void moveKeepsTheReminderSelected();
@@ -207,6 +208,16 @@ void TestReminderList::lockedReadKeepsTheRowsAndRetries() {
     QTRY_COMPARE(reloaded.size(), 1);
     QCOMPARE(list.model()->at(2).text, "GAMMA");
     QCOMPARE(list.selectedRow(), 2);
+}
+
+void TestReminderList::textIsStoredOnOneLine() {
+    QVERIFY(m_list->load(1));
+    ReminderModel* model = m_list->model();
+    m_list->beginEdit(1);
+    QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "Cut losses\r\n\tearly.\nAlways."));
+    m_list->storeText(1);
+    QCOMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "Cut losses early. Always.");
+    QCOMPARE(model->at(1).text, "Cut losses early. Always.");
 }
 
 void TestReminderList::addSelectsTheNewReminder() {

@@ -1,30 +1,97 @@
-// The platform speaker over Qt's real speech-dispatcher engine, talking to a stand-in daemon: texts reach
-// the daemon at once, a text handed over while another is spoken waits instead of cutting it off, a service
-// without a voice for the desktop's language still speaks, and a service that goes away and comes back is
-// spoken to again without the user being told twice.
-#include "platform/QtSpeechEngine.h"
+// The platform speaker over the speech service's client library, talking to a stand-in daemon: texts reach the
+// daemon at once, a text handed over while another is spoken waits instead of cutting it off, Stop silences the
+// program's own speech and nobody else's, a service lost in the middle of a text is noticed, the voice that suits
+// the desktop is chosen before the first text, and a service that goes away and comes back is spoken to again
+// without the user being told twice.
+#include "main_window/Main.h"
 #include "platform/Speaker.h"
+#include "platform/SpeechdEngine.h"
+#include "platform/VoiceChoice.h"
 #include "support/FakeSpeaker.h"
+#include "support/MainWindowFixture.h"
 #include "support/StandInSpeechd.h"
+#include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
+#include <QLocalSocket>
+#include <QPushButton>
 #include <QSignalSpy>
-#include <QTextToSpeech>
 #include <QTimer>
 
+using testsupport::OpenMain;
+using testsupport::Peek;
+using testsupport::TestFolder;
+
 namespace {
-// The platform's speaker over the real engine, which lets the stand-in go first when it goes: the stand-in
-// answers on this thread, so the engine's goodbye to it would otherwise wait out the engine's whole
-// shutdown time and leave its thread behind.
+// The platform's speaker over the real engine.
 class RealSpeaker : public QueuedSpeaker {
 public:
-    explicit RealSpeaker(StandInSpeechd& daemon) : QueuedSpeaker(new QtSpeechEngine), m_daemon(daemon) {}
-    ~RealSpeaker() override { m_daemon.stop(); }
-    Q_DISABLE_COPY_MOVE(RealSpeaker)
+    RealSpeaker() : QueuedSpeaker(new SpeechdEngine) {}
+};
+
+// Another program speaking through the same service, as a screen reader does.
+class OtherClient {
+public:
+    explicit OtherClient(const StandInSpeechd& daemon) : m_daemon(daemon) {
+        m_socket.connectToServer(daemon.socketPath());
+        m_socket.waitForConnected();
+    }
+    // Hands the text over and waits until the daemon speaks it: this client's ID then, 0 when it never did.
+    int speak(const QString& text) {
+        m_socket.write("SET SELF CLIENT_NAME \"user:reader:main\"\r\nSPEAK\r\n" + text.toUtf8() + "\r\n.\r\n");
+        m_socket.flush();
+        const bool spoken = QTest::qWaitFor([&] { return m_daemon.isSpeaking(m_daemon.clientOf(text)); }, 5'000);
+        return spoken ? m_daemon.clientOf(text) : 0;
+    }
 
 private:
-    StandInSpeechd& m_daemon;
+    const StandInSpeechd& m_daemon;
+    QLocalSocket m_socket;
 };
+
+// The plain voices of espeak-ng as speech-dispatcher lists them (a part, in its order), each followed by some of
+// its variations, as the service lists them too.
+QList<speech::OfferedVoice> espeakVoices(int variationsEach = 2) {
+    const QStringList plain{
+        "Afrikaans|af",
+        "Bishnupriya Manipuri|bpy",
+        "Chinese (Mandarin, latin as Pinyin)|cmn-LATN-PINYIN",
+        "German|de",
+        "English (Caribbean)|en-029",
+        "English (Great Britain)|en-GB",
+        "English (Scotland)|en-GB-SCOTLAND",
+        "English (Received Pronunciation)|en-GB-X-RP",
+        "English (America)|en-US",
+        "English (America, New York City)|en-US-NYC",
+        "Spanish (Spain)|es",
+        "Spanish (Latin America)|es-419",
+        "French (Belgium)|fr-BE",
+        "French (Switzerland)|fr-CH",
+        "French (France)|fr-FR",
+        "Portuguese (Portugal)|pt",
+        "Portuguese (Brazil)|pt-BR",
+    };
+    const QStringList variations{"Adam", "Alex", "Alicia", "Andrea", "Andy", "Annie", "Antonio", "Auntie"};
+    QList<speech::OfferedVoice> voices;
+    for (const QString& voice : plain) {
+        const QString name = voice.section('|', 0, 0);
+        const QString language = voice.section('|', 1);
+        voices.append({name, language, "none"});
+        for (int i = 0; i < variationsEach; ++i) {
+            const QString variation =
+                variations.at(i % variations.size()) + (i < variations.size() ? "" : QString::number(i));
+            voices.append({name + "+" + variation, language, variation});
+        }
+    }
+    return voices;
+}
+
+QList<StandInSpeechd::Voice> standInVoices(const QList<speech::OfferedVoice>& voices) {
+    QList<StandInSpeechd::Voice> offered;
+    for (const speech::OfferedVoice& v : voices)
+        offered.append({v.name, v.language, v.variant});
+    return offered;
+}
 } // namespace
 
 class TestSpeech : public QObject {
@@ -32,13 +99,22 @@ class TestSpeech : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void nothingIsCutOff();
     void emptyReminderDoesNotHoldUpTheNext();
-    void speaksWithAnotherLanguagesVoice_data();
-    void speaksWithAnotherLanguagesVoice();
-    void noVoiceAtAllIsTold();
+    void stopSilencesOnlyTheProgram();
+    void stopRightAfterHandingOver();
+    void stopDropsTheWaitingText();
+    void leavingCancelsNothing();
+    void choosesTheVoice_data();
+    void choosesTheVoice();
+    void speaksWithTheChosenVoice_data();
+    void speaksWithTheChosenVoice();
+    void preparedBeforeTheFirstText();
+    void lostDuringATextIsNoticed();
     void serviceComesBack();
+    void startAndStopInTheWindow();
     void causeHasNoClosingFullStop_data();
     void causeHasNoClosingFullStop();
     void giveUpTimeIsBounded_data();
@@ -51,23 +127,31 @@ private:
 };
 
 void TestSpeech::initTestCase() {
-    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
-        QFAIL("Qt's speech-dispatcher engine is not installed (qt6-speech-speechd-plugin)");
     qputenv("SPEECHD_ADDRESS", m_daemon.address().toLocal8Bit());
     m_daemon.forbidAutoSpawn();
     m_locale = QLocale();
     m_voices = m_daemon.voices;
 }
 
+void TestSpeech::init() {
+    testsupport::resetSeams();
+}
+
 void TestSpeech::cleanup() {
+    const QList<StandInSpeechd::Cancel> cancels = std::exchange(m_daemon.cancels, {});
+    m_daemon.cutOff.clear();
     QLocale::setDefault(m_locale);
     m_daemon.voices = m_voices;
+    m_daemon.voiceListDelayMs = 0;
     m_daemon.start();
     m_daemon.finishSpeaking();
+    // Whatever a test did, the program never stopped another client's speech.
+    for (const StandInSpeechd::Cancel& cancel : cancels)
+        QVERIFY2(cancel.appliesTo == QList<int>{cancel.from}, qPrintable(cancel.command));
 }
 
 void TestSpeech::nothingIsCutOff() {
-    RealSpeaker speaker(m_daemon);
+    RealSpeaker speaker;
     QSignalSpy problems(&speaker, &Speaker::problem);
 
     speaker.speak("Plan your trade.");
@@ -91,12 +175,13 @@ void TestSpeech::nothingIsCutOff() {
     speaker.speak("Again.");
     QTRY_COMPARE(m_daemon.texts.size(), 3);
     QVERIFY(m_daemon.cutOff.isEmpty());
+    QVERIFY(m_daemon.cancels.isEmpty());
     m_daemon.finishSpeaking();
     QTRY_VERIFY(!speaker.isSpeaking());
 }
 
 void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
-    RealSpeaker speaker(m_daemon);
+    RealSpeaker speaker;
     const qsizetype before = m_daemon.texts.size();
     speaker.speak("");
     speaker.speak("After the empty one.");
@@ -106,30 +191,172 @@ void TestSpeech::emptyReminderDoesNotHoldUpTheNext() {
     QTRY_VERIFY(!speaker.isSpeaking());
 }
 
-void TestSpeech::speaksWithAnotherLanguagesVoice_data() {
+void TestSpeech::stopSilencesOnlyTheProgram() {
+    OtherClient reader(m_daemon);
+    const int readerId = reader.speak("The reader reads a row.");
+    QVERIFY(readerId != 0);
+
+    RealSpeaker speaker;
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    speaker.speak("A long reminder.");
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.last(), "A long reminder.", 10'000);
+    const int own = m_daemon.clientOf("A long reminder.");
+    speaker.speak("Handed over while it was spoken.");
+
+    speaker.stop();
+    // The reminder being spoken ends at once, by a cancel that is the program's own.
+    QTRY_COMPARE(m_daemon.cutOff, QStringList{"A long reminder."});
+    QVERIFY(!m_daemon.isSpeaking(own));
+    QCOMPARE(m_daemon.cancels.size(), 1);
+    QCOMPARE(m_daemon.cancels.first().appliesTo, QList<int>{own});
+    QVERIFY(!speaker.isSpeaking());
+
+    // Nothing handed over before Stop comes later, and the other program goes on speaking.
+    QTest::qWait(300);
+    QVERIFY(!m_daemon.texts.contains("Handed over while it was spoken."));
+    QVERIFY(m_daemon.isSpeaking(readerId));
+
+    // A new run speaks at once.
+    speaker.speak("After Stop.");
+    QTRY_COMPARE(m_daemon.texts.last(), "After Stop.");
+    QVERIFY(m_daemon.isSpeaking(readerId));
+    QCOMPARE(m_daemon.cutOff, QStringList{"A long reminder."});
+    QVERIFY(problems.isEmpty());
+
+    // Stop with nothing of the program's being spoken sends nothing at all.
+    m_daemon.finishSpeaking(own);
+    QTRY_VERIFY(!speaker.isSpeaking());
+    speaker.stop();
+    QTest::qWait(200);
+    QCOMPARE(m_daemon.cancels.size(), 1);
+}
+
+void TestSpeech::stopRightAfterHandingOver() {
+    // Stop pressed while the speech thread still connects and reads the voices (slowly here): the text handed over
+    // before is never spoken, not even for a moment.
+    m_daemon.voiceListDelayMs = 300;
+    const qsizetype before = m_daemon.commands.size();
+    RealSpeaker speaker;
+    speaker.prepare();
+    speaker.speak("Pressed and stopped.");
+    speaker.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.commands.mid(before).contains("LIST SYNTHESIS_VOICES"), 10'000);
+    QTest::qWait(600);
+    QVERIFY(!m_daemon.texts.contains("Pressed and stopped."));
+    QVERIFY(m_daemon.cancels.isEmpty());
+    speaker.speak("Next run.");
+    QTRY_COMPARE(m_daemon.texts.last(), "Next run.");
+    QTRY_VERIFY(speaker.isSpeaking());
+    m_daemon.finishSpeaking();
+    QTRY_VERIFY(!speaker.isSpeaking());
+}
+
+void TestSpeech::stopDropsTheWaitingText() {
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    speaker.speak("one");
+    engine->begin();
+    speaker.speak("two");
+    QCOMPARE(speaker.waiting(), "two");
+
+    speaker.stop();
+    QCOMPARE(engine->stops, 1);
+    QVERIFY(!speaker.isSpeaking());
+    QCOMPARE(speaker.waiting(), QString());
+    // The next text goes to the engine at once rather than behind the stopped one.
+    speaker.speak("three");
+    QCOMPARE(engine->said, (QStringList{"one", "three"}));
+    // The give-up time of the stopped text does not end the new one early.
+    const auto* giveUp = speaker.findChild<QTimer*>();
+    QVERIFY(giveUp->isActive());
+    QCOMPARE(qint64(giveUp->interval()), QueuedSpeaker::giveUpAfterMs("three"));
+}
+
+void TestSpeech::leavingCancelsNothing() {
+    OtherClient reader(m_daemon);
+    const int readerId = reader.speak("The reader reads on.");
+    QVERIFY(readerId != 0);
+    {
+        RealSpeaker speaker;
+        speaker.speak("Spoken as the program ends.");
+        QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.last(), "Spoken as the program ends.", 10'000);
+        QCOMPARE(m_daemon.clientCount(), 2);
+    }
+    QTRY_COMPARE(m_daemon.clientCount(), 1);
+    QVERIFY(m_daemon.cancels.isEmpty());
+    QVERIFY(m_daemon.cutOff.isEmpty());
+    QVERIFY(m_daemon.isSpeaking(readerId));
+}
+
+void TestSpeech::choosesTheVoice_data() {
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QList<speech::OfferedVoice>>("offered");
+    QTest::addColumn<QString>("chosen"); // empty: none, the service's default
+
+    const QList<speech::OfferedVoice> espeak = espeakVoices();
+    QTest::newRow("language and territory") << "en_US" << espeak << "English (America)";
+    QTest::newRow("another territory of it") << "en_GB" << espeak << "English (Great Britain)";
+    QTest::newRow("territory without a voice: where it is mainly spoken") << "en_IN" << espeak << "English (America)";
+    QTest::newRow("C takes English, not the first voice") << "C" << espeak << "English (America)";
+    QTest::newRow("so does POSIX") << "POSIX" << espeak << "English (America)";
+    QTest::newRow("the language as such before its territories") << "de_AT" << espeak << "German";
+    QTest::newRow("plain language tag fits its territory") << "pt_PT" << espeak << "Portuguese (Portugal)";
+    QTest::newRow("tagged territory") << "pt_BR" << espeak << "Portuguese (Brazil)";
+    QTest::newRow("the language's main territory before others") << "fr_CA" << espeak << "French (France)";
+    QTest::newRow("no voice of the language: English") << "ja_JP" << espeak << "English (America)";
+
+    const QList<speech::OfferedVoice> variationsFirst{{"English (America)+Alex", "en-US", "Alex"},
+                                                      {"English (America)", "en-US", "none"}};
+    QTest::newRow("a plain voice before its variations") << "en_US" << variationsFirst << "English (America)";
+    QTest::newRow("a variation rather than another language")
+        << "en_US" << QList<speech::OfferedVoice>{{"German", "de", "none"}, {"English+Alex", "en", "Alex"}}
+        << "English+Alex";
+    QTest::newRow("underscore tags") << "de_CH"
+                                     << QList<speech::OfferedVoice>{{"Anna", "de_DE", "none"},
+                                                                    {"Ueli", "de_CH", "none"}}
+                                     << "Ueli";
+    QTest::newRow("a bare English voice for C")
+        << "C" << QList<speech::OfferedVoice>{{"Ellen US", "en-US", "none"}, {"Ellen", "en", "none"}} << "Ellen";
+    QTest::newRow("nothing fits: the service's default")
+        << "fr_FR" << QList<speech::OfferedVoice>{{"Anna", "de", "none"}, {"Stand-in", "qaa", "none"}} << "";
+    QTest::newRow("an unknown language fits no desktop, not even C")
+        << "C" << QList<speech::OfferedVoice>{{"Stand-in", "qaa", "none"}} << "";
+    QTest::newRow("nothing offered") << "en_US" << QList<speech::OfferedVoice>{} << "";
+}
+
+void TestSpeech::choosesTheVoice() {
+    QFETCH(QString, desktop);
+    QFETCH(QList<speech::OfferedVoice>, offered);
+    QFETCH(QString, chosen);
+    const std::optional<speech::OfferedVoice> voice = speech::chooseVoice(offered, QLocale(desktop));
+    QCOMPARE(voice ? voice->name : QString(), chosen);
+}
+
+void TestSpeech::speaksWithTheChosenVoice_data() {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QStringList>("offered"); // name:language
-    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("chosen");      // empty: no voice set, the service's default speaks
 
-    // Qt itself tries the desktop's locale and then its language's main country (de_DE for de_AT), no further.
     QTest::newRow("no language at all takes English") << "C" << QStringList{"Anna:de", "Ellen:en"} << "Ellen";
     QTest::newRow("the language's family comes before English")
         << "de_AT" << QStringList{"Claire:fr", "Ellen:en", "Ueli:de-CH"} << "Ueli";
     QTest::newRow("English comes before any other") << "fr_FR" << QStringList{"Anna:de", "Ellen:en"} << "Ellen";
-    QTest::newRow("any voice rather than none") << "fr_FR" << QStringList{"Anna:de"} << "Anna";
+    QTest::newRow("none fits") << "fr_FR" << QStringList{"Anna:de"} << "";
+    QTest::newRow("none offered") << "en_US" << QStringList{} << "";
 }
 
-void TestSpeech::speaksWithAnotherLanguagesVoice() {
+void TestSpeech::speaksWithTheChosenVoice() {
     QFETCH(QString, desktop);
     QFETCH(QStringList, offered);
     QFETCH(QString, chosen);
     m_daemon.voices.clear();
     for (const QString& voice : std::as_const(offered))
         m_daemon.voices.append({voice.section(':', 0, 0), voice.section(':', 1)});
-    // Qt's speech-dispatcher engine takes the desktop's language from the default locale when it is created.
+    m_daemon.voice.clear();
     QLocale::setDefault(QLocale(desktop));
+    const qsizetype commandsBefore = m_daemon.commands.size();
 
-    RealSpeaker speaker(m_daemon);
+    RealSpeaker speaker;
     QSignalSpy problems(&speaker, &Speaker::problem);
     const qsizetype before = m_daemon.texts.size();
     speaker.speak("Cut your losses.");
@@ -137,28 +364,65 @@ void TestSpeech::speaksWithAnotherLanguagesVoice() {
     QCOMPARE(m_daemon.texts.last(), "Cut your losses.");
     QCOMPARE(m_daemon.voice, chosen);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).value(0).toString()));
+    // The service's rate, pitch and volume are left as they are.
+    for (const QString& command : m_daemon.commands.mid(commandsBefore))
+        QVERIFY2(!command.contains(QRegularExpression("^SET \\S+ (RATE|PITCH|PITCH_RANGE|VOLUME) ",
+                                                      QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(command));
     m_daemon.finishSpeaking();
     QTRY_VERIFY(!speaker.isSpeaking());
 }
 
-void TestSpeech::noVoiceAtAllIsTold() {
-    m_daemon.voices.clear();
-    RealSpeaker speaker(m_daemon);
-    QSignalSpy problems(&speaker, &Speaker::problem);
-    const qsizetype before = m_daemon.texts.size();
+void TestSpeech::preparedBeforeTheFirstText() {
+    // A service as slow to list its voices as speech-dispatcher with all of espeak-ng's.
+    m_daemon.voices = standInVoices(espeakVoices(60));
+    m_daemon.voiceListDelayMs = 1500;
+    m_daemon.voice.clear();
+    QLocale::setDefault(QLocale("en_US"));
+    const qsizetype commandsBefore = m_daemon.commands.size();
 
-    speaker.speak("Cut your losses.");
-    QTRY_COMPARE_WITH_TIMEOUT(problems.size(), 1, 10'000);
-    QCOMPARE(problems.first().first().toString(), "the speech engine has no voice");
-    QTRY_VERIFY(!speaker.isSpeaking());
-    speaker.speak("Let your profits run.");
+    // As the main window opens: the voices are asked for while this thread goes on.
+    speech::prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.commands.mid(commandsBefore).contains("LIST SYNTHESIS_VOICES"), 10'000);
+    QVERIFY(m_daemon.voice.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.voice, "English (America)", 10'000);
+    QVERIFY(!m_daemon.commands.mid(commandsBefore).contains("SPEAK", Qt::CaseInsensitive));
+
+    // Start: the text goes straight to the service, with nothing to set up first.
+    const qsizetype commandsPrepared = m_daemon.commands.size();
+    speech::speaker()->speak("First reminder.");
+    QTRY_COMPARE(m_daemon.texts.last(), "First reminder.");
+    const QStringList sent = m_daemon.commands.mid(commandsPrepared);
+    QVERIFY2(sent.size() <= 2 && sent.last().toUpper() == "SPEAK", qPrintable(sent.join(" | ")));
+    m_daemon.finishSpeaking();
+    speech::shutDown();
+}
+
+void TestSpeech::lostDuringATextIsNoticed() {
+    RealSpeaker speaker;
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    speaker.speak("Spoken when the service dies.");
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.last(), "Spoken when the service dies.", 10'000);
+    QTRY_VERIFY(m_daemon.isSpeaking());
+
+    // The end of the text never comes; the loss is told within seconds, not after the text's give-up time.
+    m_daemon.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(problems.size(), 1, 3'000);
+    const QString cause = problems.first().first().toString();
+    QCOMPARE(cause, "the connection to the speech service was lost");
+    QVERIFY(!speaker.isSpeaking());
+
+    // Back: the next reminder is spoken, and nobody is told again.
+    QVERIFY(m_daemon.start());
+    speaker.speak("Spoken again.");
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.last(), "Spoken again.", 10'000);
+    m_daemon.finishSpeaking();
     QTRY_VERIFY(!speaker.isSpeaking());
     QCOMPARE(problems.size(), 1);
-    QCOMPARE(m_daemon.texts.size(), before);
 }
 
 void TestSpeech::serviceComesBack() {
-    RealSpeaker speaker(m_daemon);
+    RealSpeaker speaker;
     QSignalSpy problems(&speaker, &Speaker::problem);
     // Hands the text over and waits until it is spoken to the end or given up on.
     auto settle = [&](const QString& text) {
@@ -204,6 +468,28 @@ void TestSpeech::serviceComesBack() {
     QVERIFY(settle("After the second."));
     QCOMPARE(m_daemon.texts.last(), "After the second.");
     QCOMPARE(problems.size(), 2);
+}
+
+void TestSpeech::startAndStopInTheWindow() {
+    TestFolder folder;
+    folder.createDatabase();
+    {
+        Peek peek(folder.dbFile());
+        QVERIFY(peek.exec("UPDATE Nag SET OnOff = 'on'"));
+    }
+    FakeSpeaker speaker;
+    OpenMain main;
+    // Opening the window gets speech ready.
+    QCOMPARE(speaker.prepares, 1);
+
+    QTest::mouseClick(main.pbStart, Qt::LeftButton);
+    QCOMPARE(main.pbStart->text(), "Stop");
+    QCOMPARE(speaker.spoken.size(), 1);
+    QCOMPARE(speaker.stops, 0);
+
+    QTest::mouseClick(main.pbStart, Qt::LeftButton);
+    QCOMPARE(main.pbStart->text(), "Start");
+    QCOMPARE(speaker.stops, 1);
 }
 
 void TestSpeech::causeHasNoClosingFullStop_data() {

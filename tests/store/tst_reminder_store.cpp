@@ -1,4 +1,5 @@
 // The store: what each call reads and writes, and that a refused call stores nothing and says why.
+#include "store/OneLine.h"
 #include "store/ReminderStore.h"
 #include "support/ScratchMount.h"
 #include "support/TestDatabase.h"
@@ -127,6 +128,8 @@ private slots:
     void readOnlyFile_data();
     void readOnlyFile();
     void orderWritesOnlyWhatChanged();
+    void oneLine_data();
+    void oneLine();
     void lostSettingsRowComesBack_data();
     void lostSettingsRowComesBack();
     void lockHeldByAnotherProgram();
@@ -342,6 +345,35 @@ void TestReminderStore::lockHeldByAnotherProgram() {
     QVERIFY(other.exec("COMMIT"));
     QVERIFY(store.setOn(11, false));
     QCOMPARE(store.reminders(1)->front().on, false);
+}
+
+void TestReminderStore::oneLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("one line as it is") << "  Cut losses,  early "
+                                       << "  Cut losses,  early ";
+    QTest::newRow("Linux line break") << "Cut losses\nearly"
+                                      << "Cut losses early";
+    QTest::newRow("Windows line break") << "Cut losses\r\nearly"
+                                        << "Cut losses early";
+    QTest::newRow("old Mac line break") << "Cut losses\rearly"
+                                        << "Cut losses early";
+    QTest::newRow("tab") << "Cut\tlosses"
+                         << "Cut losses";
+    QTest::newRow("blank lines between") << "Cut losses\n\n\nearly"
+                                         << "Cut losses early";
+    QTest::newRow("unicode line and paragraph separators")
+        << QString("Cut%1losses%2early").arg(QChar(0x2028)).arg(QChar(0x2029)) << "Cut losses early";
+    QTest::newRow("break at the ends") << "\nCut losses\n"
+                                       << " Cut losses ";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestReminderStore::oneLine() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(store::oneLine(typed), stored);
 }
 
 KESTRELVANE_TEST_MAIN(TestReminderStore)

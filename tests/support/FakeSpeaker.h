@@ -13,9 +13,13 @@ public:
     ~FakeSpeaker() override { speech::setSpeaker(nullptr); }
 
     void speak(const QString& text) override { spoken.append(text); }
+    void stop() override { ++stops; }
+    void prepare() override { ++prepares; }
     void reportProblem(const QString& cause) { emit problem(cause); }
 
     QStringList spoken;
+    int stops = 0;
+    int prepares = 0;
 };
 
 // A speech engine that does what the test says: it records each text and begins, ends or fails on cue.
@@ -24,9 +28,13 @@ class FakeEngine : public SpeechEngine {
 
 public:
     void say(const QString& text) override { said.append(text); }
+    void stop() override { ++stops; }
+    void prepare() override { ++prepares; }
     void begin() { emit began(); }
     void end() { emit finished(); }
     void fail(const QString& cause) { emit failed(cause); }
 
     QStringList said;
+    int stops = 0;
+    int prepares = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Quiet.h"
 #include "platform/Speaker.h"
 
 #include <QTest>
@@ -38,4 +39,5 @@ void testsupport::resetSeams() {
     // Never the real user's: a test that forgets its TestFolder finds nothing it could write to.
     ProgramFolder::setUserData(QStringLiteral("/proc/kestrelvane-tests-have-no-user-data"));
     speech::setSpeaker(nullptr);
+    quiet::set(nullptr);
 }

@@ -9,7 +9,7 @@ namespace testsupport {
 // that a test did not script fails that test, the desktop recorded; then resets them as below.
 void prepareSeams();
 // Every seam back to its fresh test state: no scripted answers or file names, nothing shown, opened or
-// spoken, the clock free, the program folder unset. Each test's init() calls it.
+// spoken, the clock free, the program folder unset, the desktop's quiet asked. Each test's init() calls it.
 void resetSeams();
 } // namespace testsupport
 
