@@ -4,10 +4,11 @@
 #include "platform/MessageBox.h"
 #include "store/OneLine.h"
 #include "store/ReminderStore.h"
-#include "widgets/AnchorLayout.h"
+#include "widgets/DialogLikeWindow.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile, QWidget* parent)
     : QMainWindow(parent), m_databaseFile(databaseFile) {
@@ -18,23 +19,27 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
         setMenuBar(bar->createFor(this));
 
     auto* content = new QWidget(this);
-    auto* layout = new AnchorLayout(kDesignSize, content);
     setCentralWidget(content);
-    // The window may grow; the controls keep their place.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    content->setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    using Edge = AnchorLayout::Edge;
     tfName = new QLineEdit(content);
     tfName->setObjectName(QStringLiteral("tfName"));
     tfName->setAccessibleName(QStringLiteral("Category name"));
-    layout->addWidget(tfName, {20, 14, 443, 22}, Edge::Left | Edge::Top);
     pbSave = new QPushButton(QStringLiteral("Save"), content);
     pbSave->setObjectName(QStringLiteral("pbSave"));
     pbSave->setDefault(true);
-    layout->addWidget(pbSave, {201, 48, 80, 22}, Edge::Left | Edge::Top);
     setTabOrder(tfName, pbSave);
+
+    // The name field across the window with Save centred below it; extra height stays below them.
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setSpacing(12);
+    layout->addWidget(tfName);
+    layout->addWidget(pbSave, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+
+    // Escape leaves as the close box does: nothing written, the typed name gone with the window.
+    dialoglike::closeOnEscape(this);
 
     connect(tfName, &QLineEdit::textChanged, this, &CategoryDialog::tfName_TextChange);
     // Return presses the default button while it is enabled.
@@ -43,7 +48,8 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
             pbSave->click();
     });
     connect(pbSave, &QPushButton::clicked, this, &CategoryDialog::pbSave_Action);
-    resize(kDesignSize.width(), kDesignSize.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    const QSize size = kDesignSize.expandedTo(content->minimumSizeHint());
+    resize(size.width(), size.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
 }
 
 CategoryDialog::~CategoryDialog() = default;

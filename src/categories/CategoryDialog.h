@@ -13,6 +13,7 @@ class CategoryDialog : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The content area as designed at the default font; the window opens at least this large.
     static constexpr QSize kDesignSize{483, 84};
 
     void Event_Open();

@@ -8,7 +8,6 @@
 #include "ReminderDelegate.h"
 #include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
-#include "widgets/AnchorLayout.h"
 #include "WindowGeometry.h"
 #include "windows/Hint1.h"
 
@@ -16,17 +15,47 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
-using Edge = AnchorLayout::Edge;
+// The designed content margins and the gaps of the arrangement at the default font.
+constexpr QMargins kMargins{20, 14, 20, 9};
+constexpr int kRowGap = 12;
+constexpr int kButtonGap = 7;
+// Between Delete and Start as designed; the first room given up when the window narrows.
+constexpr int kStartGap = 275;
+
+// A column's designed width, or what its heading needs where that is more.
+int headingWidth(const QHeaderView* header, int column, int designed) {
+    const QString text = header->model()->headerData(column, Qt::Horizontal).toString();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(designed, header->fontMetrics().horizontalAdvance(text) + 2 * margin);
+}
+
+// Wide enough for three digits, as the field's own size hint reckons its width.
+int threeDigitWidth(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins text = field->textMargins() + field->contentsMargins();
+    const int width =
+        field->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 2 * 2 + 1 + text.left() + text.right();
+    return field->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, field->fontMetrics().height()), field)
+        .width();
+}
 
 } // namespace
 
@@ -54,7 +83,6 @@ Main::~Main() {
 
 void Main::createControls() {
     auto* content = new QWidget(this);
-    m_layout = new AnchorLayout(kDesignSize, content);
     setCentralWidget(content);
 
     NagList = new QTableView(content);
@@ -64,7 +92,6 @@ void Main::createControls() {
     QItemSelectionModel* ownSelection = NagList->selectionModel();
     NagList->setSelectionModel(m_list->selection());
     delete ownSelection;
-    m_layout->addWidget(NagList, {20, 48, 867, 309}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
 
     pmCategory = new QComboBox(content);
     pmCategory->setObjectName(QStringLiteral("pmCategory"));
@@ -72,23 +99,19 @@ void Main::createControls() {
     bold.setBold(true);
     pmCategory->setFont(bold);
     pmCategory->setToolTip(QStringLiteral("Category List"));
-    m_layout->addWidget(pmCategory, {20, 14, 158, 20}, Edge::Left | Edge::Top);
 
     m_cycle = new SpokenCycle(*static_cast<CycleList*>(this), this);
 
     pbStart = new QPushButton(QStringLiteral("Start"), content);
     pbStart->setObjectName(QStringLiteral("pbStart"));
-    m_layout->addWidget(pbStart, {807, 16, 80, 22}, Edge::Top | Edge::Right);
 
     pbAdd = new QPushButton(QStringLiteral("Add"), content);
     pbAdd->setObjectName(QStringLiteral("pbAdd"));
     pbAdd->setToolTip(QStringLiteral("Add a new reminder"));
-    m_layout->addWidget(pbAdd, {391, 14, 80, 22}, Edge::Top | Edge::Right);
 
     pbDelete = new QPushButton(QStringLiteral("Delete"), content);
     pbDelete->setObjectName(QStringLiteral("pbDelete"));
     pbDelete->setToolTip(QStringLiteral("Delete reminder"));
-    m_layout->addWidget(pbDelete, {476, 14, 80, 22}, Edge::Top | Edge::Right);
 
     // Armed from the start: the shown category is renumbered once the window has opened.
     tReorder = new QTimer(this);
@@ -100,24 +123,58 @@ void Main::createControls() {
     lbSeconds = new QLabel(QStringLiteral("seconds."), content);
     lbSeconds->setObjectName(QStringLiteral("lbSeconds"));
     lbSeconds->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_layout->addWidget(lbSeconds, {145, 370, 64, 20}, Edge::Bottom);
 
     lbRemind = new QLabel(QStringLiteral("Remind every"), content);
     lbRemind->setObjectName(QStringLiteral("lbRemind"));
     lbRemind->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_layout->addWidget(lbRemind, {9, 370, 83, 20}, Edge::Bottom);
 
     tfSeconds = new QLineEdit(QStringLiteral("60"), content);
     tfSeconds->setObjectName(QStringLiteral("tfSeconds"));
     tfSeconds->setAlignment(Qt::AlignCenter);
     // At most three digits, without the placeholder characters a visible input mask would show.
     tfSeconds->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
-    m_layout->addWidget(tfSeconds, {99, 369, 34, 22}, Edge::Bottom);
 
     lbCountdown = new QLabel(cycle::countdownText(0), content);
     lbCountdown->setObjectName(QStringLiteral("lbCountdown"));
     lbCountdown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_layout->addWidget(lbCountdown, {695, 370, 192, 20}, Edge::Right | Edge::Bottom);
+
+    // The designed arrangement, held by layouts so that each control gets the room its text needs in any font:
+    // the selector and the buttons along the top (Add and Delete move with the right edge, Start keeps to it),
+    // the list taking every extra pixel, the interval row at the bottom left and the countdown at the bottom
+    // right.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(kButtonGap);
+    auto* selector = new QGridLayout;
+    selector->setColumnMinimumWidth(0, 168);
+    selector->addWidget(pmCategory, 0, 0);
+    top->addLayout(selector);
+    top->addStretch(1);
+    top->addWidget(pbAdd);
+    top->addWidget(pbDelete);
+    top->addSpacerItem(new QSpacerItem(kStartGap - kButtonGap * 2, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    top->addWidget(pbStart);
+    // As wide as designed, or as the longest category name needs, up to a length that leaves room for the
+    // buttons; the list that drops down shows longer names whole.
+    pmCategory->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pmCategory->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    pmCategory->setMaximumWidth(std::max(168, pmCategory->fontMetrics().averageCharWidth() * 40));
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(kButtonGap);
+    bottom->addWidget(lbRemind);
+    bottom->addWidget(tfSeconds);
+    bottom->addWidget(lbSeconds);
+    bottom->addStretch(1);
+    bottom->addWidget(lbCountdown);
+    tfSeconds->setFixedWidth(std::max(34, threeDigitWidth(tfSeconds)));
+    // Room for the longest countdown from the start, so that the label does not grow while it counts.
+    lbCountdown->setMinimumWidth(
+        lbCountdown->fontMetrics().horizontalAdvance(QStringLiteral("Next reminder in 000 seconds.")));
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(kMargins);
+    rows->setSpacing(kRowGap);
+    rows->addLayout(top);
+    rows->addWidget(NagList, 1);
+    rows->addLayout(bottom);
 
     setTabOrder(pmCategory, pbAdd);
     setTabOrder(pbAdd, pbDelete);
@@ -194,8 +251,6 @@ void Main::Event_Open() {
     header->setSectionResizeMode(ReminderModel::OnColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(ReminderModel::OrderColumn, QHeaderView::Fixed);
     header->setSectionResizeMode(ReminderModel::TextColumn, QHeaderView::Stretch);
-    header->resizeSection(ReminderModel::OnColumn, 30);
-    header->resizeSection(ReminderModel::OrderColumn, 40);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
 
@@ -204,14 +259,15 @@ void Main::Event_Open() {
         // Nothing can be read or stored without the connection: leave the window inert.
         centralWidget()->setEnabled(false);
         adjustLayout();
-        setContentGeometry(correctedGeometry({}, kDesignSize));
+        setContentGeometry(openingGeometry({}, this, centralWidget()->minimumSizeHint(), kDesignSize, menuBarHeight()));
         return;
     }
 
     adjustLayout();
 
     const StoredSettings settings = m_list->store().settings().value_or(StoredSettings{});
-    setContentGeometry(correctedGeometry(settings.geometry, kDesignSize));
+    setContentGeometry(
+        openingGeometry(settings.geometry, this, centralWidget()->minimumSizeHint(), kDesignSize, menuBarHeight()));
     tfSeconds->setText(settings.seconds);
 
     LoadCategories();
@@ -236,15 +292,13 @@ void Main::Event_Open() {
 }
 
 void Main::adjustLayout() {
-    m_layout->adjust(pmCategory, 0, 2, 10, 0);
-    m_layout->adjust(pbAdd, -1, 0, 0, 0);
-    m_layout->adjust(pbDelete, 1, 0, 0, 0);
-    m_layout->adjust(lbCountdown, 8, 0, 0, 0);
-    m_layout->adjust(lbRemind, 8, 0, 5, 0);
-    m_layout->adjust(tfSeconds, 13, 0, 0, 0);
-    m_layout->adjust(lbSeconds, 9, 0, 0, 0);
-    m_layout->adjust(pbAdd, -25, 0, 0, 0);
-    m_layout->adjust(pbDelete, -25, 0, 0, 0);
+    // The designed column widths, wider where a heading needs more in the desktop's font; and rows tall enough
+    // for the text.
+    QHeaderView* header = NagList->horizontalHeader();
+    header->resizeSection(ReminderModel::OnColumn, headingWidth(header, ReminderModel::OnColumn, 30));
+    header->resizeSection(ReminderModel::OrderColumn, headingWidth(header, ReminderModel::OrderColumn, 40));
+    QHeaderView* rows = NagList->verticalHeader();
+    rows->setDefaultSectionSize(std::max(rows->defaultSectionSize(), rows->fontMetrics().height() + 8));
 }
 
 void Main::Event_Close() {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <QMainWindow>
 
-class AnchorLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,8 +29,11 @@ public:
     ~Main() override;
     Q_DISABLE_COPY_MOVE(Main)
 
-    // The content area as designed; also the smallest the window gets.
+    // The content area as designed at the default font: the size of a window opened with no size stored. The
+    // smallest the window gets is what its controls need.
     static constexpr QSize kDesignSize{907, 400};
+    // The program's own window opens where it was last closed, never over the window it was opened from.
+    static constexpr bool kOpensOverItsOpener = false;
 
     void Event_Open();
     void Event_Close();
@@ -143,6 +145,5 @@ private:
     bool DoneLoading = false;
     bool SaveCell = false;
 
-    AnchorLayout* m_layout;
     ReminderDelegate* m_delegate;
 };

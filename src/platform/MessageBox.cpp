@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include <deque>
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -12,13 +13,19 @@ struct Scripted {
 std::deque<Scripted> nextAnswers;
 QStringList shownTexts;
 std::function<void(const QString&)> unscriptedQuestion;
+
+// A box asked for without a window opens over the active one, as a transient window of it, rather than
+// wherever the window system puts a window of its own.
+QWidget* owner(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
 } // namespace
 
 void MessageBox::information(QWidget* parent, const QString& text) {
     record(text);
     if (scripted)
         return;
-    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, owner(parent));
     box.exec();
 }
 
@@ -36,7 +43,7 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
             next.whileOpen();
         return next.answer;
     }
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, owner(parent));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes ? Yes : No;
 }

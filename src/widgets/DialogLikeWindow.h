@@ -37,11 +37,16 @@ protected:
 };
 } // namespace detail
 
+// Lets Escape close the window, as its close box does.
+inline void closeOnEscape(QWidget* window) {
+    window->installEventFilter(new detail::EscapeCloses(window));
+}
+
 // Makes every window of class T read as a dialog named by its title, and lets Escape close this one. Called
 // first thing in T's constructor: an interface that assistive technology asked for before would stay cached.
 template <class T> void makeDialogLike(T* window) {
     QAccessible::installFactory(&detail::dialogInterface<T>); // installing again is a no-op
-    window->installEventFilter(new detail::EscapeCloses(window));
+    closeOnEscape(window);
 }
 
 } // namespace dialoglike

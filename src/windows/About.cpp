@@ -4,25 +4,31 @@
 #include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 namespace {
-QLabel* addLabel(QWidget* window, const char* name, const QRect& rect, int pointSize, const QString& text) {
+// The labels' designed column at the default font, and the window's margins around it.
+constexpr int kColumnWidth = 400;
+constexpr QMargins kMargins{9, 14, 19, 18};
+
+// A label of the column: its designed height is the least it gets, its font's height the least it needs.
+QLabel* addLabel(QWidget* window, QVBoxLayout* column, const char* name, int height, int pointSize,
+                 const QString& text) {
     auto* label = new QLabel(text, window);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont font(QStringLiteral("Geneva"));
     font.setPointSize(pointSize);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    label->setMinimumHeight(height);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
+    column->addWidget(label);
     return label;
 }
 } // namespace
@@ -32,27 +38,47 @@ About::About(QWidget* parent)
                           Qt::WindowMinimizeButtonHint) {
     dialoglike::makeDialogLike(this);
     setWindowTitle(QStringLiteral("About Kestrelvane"));
-    setFixedSize(kDesignSize);
 
-    StaticText5 = addLabel(this, "StaticText5", {9, 14, 400, 39}, 24, QStringLiteral("Kestrelvane"));
-    StaticText3 = addLabel(this, "StaticText3", {9, 56, 400, 20}, 10, QStringLiteral("by"));
-    StaticText4 = addLabel(this, "StaticText4", {9, 78, 400, 45}, 24, QStringLiteral("The Kestrelvane team"));
-    StaticText6 = addLabel(this, "StaticText6", {20, 126, 389, 25}, 10,
-                           QStringLiteral("Your trading rules, spoken while you trade."));
+    // The labels top to bottom with the designed gaps between them; the window takes the size they need and
+    // keeps it.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargins);
+    column->setSpacing(0);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    StaticText5 = addLabel(this, column, "StaticText5", 39, 24, QStringLiteral("Kestrelvane"));
+    column->addSpacing(3);
+    StaticText3 = addLabel(this, column, "StaticText3", 20, 10, QStringLiteral("by"));
+    column->addSpacing(2);
+    StaticText4 = addLabel(this, column, "StaticText4", 45, 24, QStringLiteral("The Kestrelvane team"));
+    column->addSpacing(3);
+    StaticText6 =
+        addLabel(this, column, "StaticText6", 25, 10, QStringLiteral("Your trading rules, spoken while you trade."));
+    column->addSpacing(6);
     const QString address = Desktop::homePage().toString();
-    StaticText2 = addLabel(this, "StaticText2", {9, 157, 400, 31}, 12, QString());
-    StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, StaticText2->width()));
+    StaticText2 = addLabel(this, column, "StaticText2", 31, 12, QString());
     StaticText2->setToolTip(address);
     // The whole address, which the label may show shortened; what it is goes into the description.
     StaticText2->setAccessibleName(address);
     StaticText2->setAccessibleDescription(QStringLiteral("Home page"));
-    QPalette link = StaticText2->palette();
-    link.setColor(QPalette::WindowText, QColor(0x0a, 0x1a, 0xff));
-    StaticText2->setPalette(link);
+    // The theme's own link colour, readable on the theme's background, light or dark.
+    StaticText2->setForegroundRole(QPalette::Link);
     StaticText2->installEventFilter(this);
-    stVersion = addLabel(this, "stVersion", {9, 198, 400, 15}, 10, QStringLiteral("Version"));
-    StaticText1 = addLabel(this, "StaticText1", {9, 227, 400, 15}, 10,
+    column->addSpacing(10);
+    stVersion = addLabel(this, column, "stVersion", 15, 10, QStringLiteral("Version"));
+    column->addSpacing(14);
+    StaticText1 = addLabel(this, column, "StaticText1", 15, 10,
                            QStringLiteral("Kestrelvane keeps everything in one file beside the program."));
+
+    // As wide as designed, or as the widest text that is shown whole needs; the address and the file's path
+    // are shortened to it.
+    int width = kColumnWidth;
+    for (const QLabel* label : {StaticText5, StaticText3, StaticText4, StaticText6})
+        width = std::max(width, label->sizeHint().width());
+    width = std::max(width, stVersion->fontMetrics().horizontalAdvance(QStringLiteral("Version: ") +
+                                                                       QCoreApplication::applicationVersion()));
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setFixedWidth(width);
+    StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, width));
 }
 
 void About::setDatabaseFile(const QString& file) {

@@ -12,8 +12,6 @@ public:
     explicit About(QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(About)
 
-    static constexpr QSize kDesignSize{428, 260};
-
     void Event_Open();
     // Names the file everything is kept in.
     void setDatabaseFile(const QString& file);

@@ -1,11 +1,11 @@
 #include "Hint1.h"
 
-#include "widgets/AnchorLayout.h"
 #include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
+#include <algorithm>
 #include <QLabel>
-#include <QWindow>
+#include <QVBoxLayout>
 
 const QString Hint1::kText =
     QStringLiteral("Make sure your volume is turned up, and then click the \"Start\" button to see how the program "
@@ -16,14 +16,20 @@ Hint1::Hint1(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     dialoglike::makeDialogLike(this);
     setWindowTitle(QStringLiteral("Hint"));
-    auto* layout = new AnchorLayout(kDesignSize, this);
     Label1 = new QLabel(kText, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    using Edge = AnchorLayout::Edge;
-    layout->addWidget(Label1, {20, 14, 227, 120}, Edge::Left | Edge::Top | Edge::Right | Edge::Bottom);
-    setFixedSize(kDesignSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 0);
+    layout->addWidget(Label1);
+
+    // The designed size, or as much more as the text needs in the desktop's font: lines about as long as
+    // designed, and every line of both paragraphs shown.
+    const QFontMetrics metrics = Label1->fontMetrics();
+    const int width = std::max(kDesignSize.width() - 40, metrics.averageCharWidth() * 36);
+    const int height = std::max(kDesignSize.height() - 14, Label1->heightForWidth(width));
+    setFixedSize(width + 40, height + 14);
 }
 
 void Hint1::Event_Open() {
@@ -32,12 +38,6 @@ void Hint1::Event_Open() {
 }
 
 Hint1* Hint1::showAbove(QWidget* window) {
-    return showPreparedWindow<Hint1>([window](Hint1* hint) {
-        // A transient child of the main window floats above it without floating above every other program.
-        if (!window)
-            return;
-        window->winId();
-        hint->winId();
-        hint->windowHandle()->setTransientParent(window->windowHandle());
-    });
+    // A transient window of the main window floats above it without floating above every other program.
+    return showPreparedWindow<Hint1>([window](Hint1* hint) { placeOver(hint, window); });
 }

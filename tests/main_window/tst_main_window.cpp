@@ -10,7 +10,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/AnchorLayout.h"
 #include "widgets/WindowRegistry.h"
 #include "windows/Hint1.h"
 
@@ -51,9 +50,6 @@ private slots:
 
     void firstOpeningShowsTheSeedCategory();
     void controlsAsDesigned();
-    void layoutAdjustedAndAnchored();
-    void anchoredRect_data();
-    void anchoredRect();
     void correctedGeometry_data();
     void correctedGeometry();
     void storableGeometry_data();
@@ -149,52 +145,6 @@ void TestMainWindow::controlsAsDesigned() {
     QVERIFY(main.tReorder->isSingleShot());
     QCOMPARE(main.tReorder->interval(), 1);
     QCOMPARE(main.NagList->dragDropMode(), QAbstractItemView::InternalMove);
-    main->setContentGeometry(QRect(10, 10, 300, 200));
-    QTest::qWait(0);
-    QCOMPARE(main->contentGeometry().size(), QSize(907, 400)); // no smaller than designed
-}
-
-void TestMainWindow::layoutAdjustedAndAnchored() {
-    OpenMain main;
-    main->setContentGeometry(QRect(50, 50, 907, 400));
-    QTest::qWait(0);
-    QCOMPARE(main.pmCategory->geometry(), QRect(20, 16, 168, 20));
-    QCOMPARE(main.pbAdd->geometry(), QRect(365, 14, 80, 22));
-    QCOMPARE(main.pbDelete->geometry(), QRect(452, 14, 80, 22));
-    QCOMPARE(main.pbStart->geometry(), QRect(807, 16, 80, 22));
-    QCOMPARE(main.lbCountdown->geometry(), QRect(703, 370, 192, 20));
-    QCOMPARE(main.lbRemind->geometry(), QRect(17, 370, 88, 20));
-    QCOMPARE(main.tfSeconds->geometry(), QRect(112, 369, 34, 22));
-    QCOMPARE(main.lbSeconds->geometry(), QRect(154, 370, 64, 20));
-    QCOMPARE(main.NagList->geometry(), QRect(20, 48, 867, 309));
-
-    main->setContentGeometry(QRect(50, 50, 1007, 450));
-    QTest::qWait(0);
-    QCOMPARE(main.NagList->geometry(), QRect(20, 48, 967, 359));
-    QCOMPARE(main.pbStart->geometry(), QRect(907, 16, 80, 22));
-    QCOMPARE(main.pbAdd->geometry(), QRect(465, 14, 80, 22));
-    QCOMPARE(main.pmCategory->geometry(), QRect(20, 16, 168, 20));
-    QCOMPARE(main.lbCountdown->geometry(), QRect(803, 420, 192, 20));
-    QCOMPARE(main.tfSeconds->geometry(), QRect(112, 419, 34, 22));
-}
-
-void TestMainWindow::anchoredRect_data() {
-    QTest::addColumn<int>("edges");
-    QTest::addColumn<QRect>("expected");
-    using E = AnchorLayout::Edge;
-    QTest::newRow("left top: stays") << int(E::Left | E::Top) << QRect(10, 20, 30, 40);
-    QTest::newRow("all four: stretches") << int(E::Left | E::Top | E::Right | E::Bottom) << QRect(10, 20, 130, 90);
-    QTest::newRow("top right: moves right") << int(E::Top | E::Right) << QRect(110, 20, 30, 40);
-    QTest::newRow("bottom only: moves down") << int(E::Bottom) << QRect(10, 70, 30, 40);
-    QTest::newRow("none: stays") << 0 << QRect(10, 20, 30, 40);
-}
-
-void TestMainWindow::anchoredRect() {
-    QFETCH(int, edges);
-    QFETCH(QRect, expected);
-    const QRect r =
-        AnchorLayout::anchoredRect(QRect(10, 20, 30, 40), AnchorLayout::Edges(edges), QSize(200, 100), QSize(300, 150));
-    QCOMPARE(r, expected);
 }
 
 void TestMainWindow::correctedGeometry_data() {
@@ -208,9 +158,14 @@ void TestMainWindow::correctedGeometry_data() {
     QTest::newRow("top below 0") << -20 << 80 << 600 << 915 << QRect(80, 70, 915, 600);
     QTest::newRow("left -5") << 120 << -5 << 600 << 915 << QRect(50, 120, 915, 600);
     QTest::newRow("left 0 kept") << 120 << 0 << 600 << 915 << QRect(0, 120, 915, 600);
-    QTest::newRow("height 300") << 120 << 80 << 300 << 915 << QRect(80, 120, 915, 400);
-    QTest::newRow("width 500") << 120 << 80 << 600 << 500 << QRect(80, 120, 907, 600);
-    QTest::newRow("huge, no upper bound") << 5000 << 9000 << 20000 << 30000 << QRect(9000, 5000, 30000, 20000);
+    QTest::newRow("height 150") << 120 << 80 << 150 << 915 << QRect(80, 120, 915, 400);
+    QTest::newRow("width 450") << 120 << 80 << 600 << 450 << QRect(80, 120, 907, 600);
+    QTest::newRow("huge: the screen bounds it later")
+        << 5000 << 9000 << 20000 << 30000 << QRect(9000, 5000, 30000, 20000);
+    // The content needs less than designed: a size it can take is kept, one it cannot becomes the designed one.
+    QTest::newRow("smaller than designed, enough") << 120 << 80 << 300 << 600 << QRect(80, 120, 600, 300);
+    QTest::newRow("smaller than needed") << 120 << 80 << 150 << 400 << QRect(80, 120, 907, 400);
+    QTest::newRow("nothing stored") << 0 << 0 << 0 << 0 << QRect(0, 70, 907, 400);
 }
 
 void TestMainWindow::correctedGeometry() {
@@ -219,7 +174,7 @@ void TestMainWindow::correctedGeometry() {
     QFETCH(int, height);
     QFETCH(int, width);
     QFETCH(QRect, expected);
-    QCOMPARE(::correctedGeometry({top, left, height, width}, QSize(907, 400)), expected);
+    QCOMPARE(::correctedGeometry({top, left, height, width}, QSize(500, 200), QSize(907, 400)), expected);
 }
 
 void TestMainWindow::storableGeometry_data() {
@@ -245,7 +200,7 @@ void TestMainWindow::storableGeometry() {
 void TestMainWindow::opensAtTheStoredCorrectedGeometry() {
     {
         Peek peek(m_folder->dbFile());
-        QVERIFY(peek.exec("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?", {-3, 0, 300, 1200}));
+        QVERIFY(peek.exec("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?", {-3, 0, 30, 1200}));
     }
     OpenMain main;
     QCOMPARE(main->contentGeometry(), QRect(0, 70, 1200, 400));

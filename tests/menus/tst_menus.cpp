@@ -149,8 +149,8 @@ void TestMenus::mainCommandsReachTheMainWindowWhenItIsNotActive() {
     start();
     OpenMain main;
     // Where no window manager hands the focus back, another window may stay the active one.
-    inFront(showWindow<About>());
-    QVERIFY(!main->isActiveWindow());
+    QWidget* about = inFront(showWindow<About>());
+    QTRY_COMPARE(QApplication::activeWindow(), about);
 
     bar()->mChangeCategory->trigger();
     QVERIFY(windowOf<EditCategory>());

@@ -88,13 +88,15 @@ void TestWindows::homePageAndAbout() {
     QCOMPARE(about->windowTitle(), "About Kestrelvane");
     QCOMPARE(about->StaticText1->toolTip(), m_folder->dbFile()); // where everything is kept
     QVERIFY(about->StaticText1->accessibleName().endsWith(m_folder->dbFile()));
-    QCOMPARE(about->size(), QSize(428, 260));
+    QCOMPARE(about->width(), 428);
+    QCOMPARE(about->minimumSize(), about->maximumSize()); // not resizable
     QCOMPARE(about->stVersion->text(), "Version: " + QCoreApplication::applicationVersion());
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
     QCOMPARE(about->StaticText5->text(), "Kestrelvane");
     QCOMPARE(about->StaticText3->text(), "by");
-    QCOMPARE(about->StaticText2->geometry(), QRect(9, 157, 400, 31));
-    QCOMPARE(about->StaticText2->palette().color(QPalette::WindowText), QColor("#0a1aff"));
+    QCOMPARE(about->StaticText2->geometry().left(), 9);
+    QCOMPARE(about->StaticText2->width(), 400);
+    QCOMPARE(about->StaticText2->foregroundRole(), QPalette::Link);
     // Read out whole, however the label shortens it.
     QCOMPARE(QAccessible::queryAccessibleInterface(about->StaticText2)->text(QAccessible::Name),
              Desktop::homePage().toString());

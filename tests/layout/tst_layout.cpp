@@ -1,0 +1,523 @@
+// The windows laid out for the desktop they open on: every text shown whole at other fonts, nothing overlapping,
+// the main window kept on a screen, the palette's colours, dialogs over the window they came from, and Escape
+// leaving a category window. Run on a small primary screen (800x600) with a larger one to its right.
+#include "app/App.h"
+#include "categories/EditCategory.h"
+#include "categories/NewCategory.h"
+#include "main_window/Main.h"
+#include "main_window/WindowGeometry.h"
+#include "menus/MenuBar1.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestDatabase.h"
+#include "support/TestHelpers.h"
+#include "support/TestMain.h"
+#include "widgets/WindowRegistry.h"
+#include "windows/About.h"
+#include "windows/Hint1.h"
+
+#include <memory>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QWindow>
+
+using namespace testsupport;
+
+namespace {
+
+const QRect kSmall(0, 0, 800, 600);
+const QRect kSecond(800, 0, 1024, 768);
+
+// Every control of a window that shows a text or takes one, with the text it must show whole.
+struct Shown {
+    QWidget* widget;
+    QString text;
+};
+
+QList<Shown> shownTexts(const OpenMain& main) {
+    return {{main.pbAdd, main.pbAdd->text()},
+            {main.pbDelete, main.pbDelete->text()},
+            {main.pbStart, main.pbStart->text()},
+            {main.pbStart, QStringLiteral("Stop")},
+            {main.lbRemind, main.lbRemind->text()},
+            {main.lbSeconds, main.lbSeconds->text()},
+            {main.lbCountdown, main.lbCountdown->text()},
+            {main.lbCountdown, QStringLiteral("Next reminder in 998 seconds.")},
+            {main.tfSeconds, QStringLiteral("999")},
+            {main.pmCategory, main.pmCategory->currentText()}};
+}
+
+// What a control's text needs beside it: a button's and a field's own margins, as the style draws them.
+int textRoom(const QWidget* widget, const QString& text) {
+    int room = widget->fontMetrics().horizontalAdvance(text);
+    if (qobject_cast<const QPushButton*>(widget))
+        room += 2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+    return room;
+}
+
+// Checks that each text fits its control and no two controls overlap; the first failure, or empty.
+QString misfits(const QList<Shown>& shown, const QList<QWidget*>& controls) {
+    for (const Shown& s : shown) {
+        if (s.widget->width() < textRoom(s.widget, s.text))
+            return QStringLiteral("%1 is %2 wide for \"%3\"")
+                .arg(s.widget->objectName())
+                .arg(s.widget->width())
+                .arg(s.text);
+        if (s.widget->height() < s.widget->fontMetrics().height())
+            return QStringLiteral("%1 is %2 high").arg(s.widget->objectName()).arg(s.widget->height());
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QRect a(controls[i]->mapToGlobal(QPoint()), controls[i]->size());
+            const QRect b(controls[j]->mapToGlobal(QPoint()), controls[j]->size());
+            if (a.intersects(b))
+                return controls[i]->objectName() + QStringLiteral(" overlaps ") + controls[j]->objectName();
+        }
+    }
+    return {};
+}
+
+QList<QWidget*> controlsOf(const OpenMain& main) {
+    return {main.pmCategory, main.pbAdd,     main.pbDelete,  main.pbStart,    main.NagList,
+            main.lbRemind,   main.tfSeconds, main.lbSeconds, main.lbCountdown};
+}
+
+QRect onScreen(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint()), widget->size()};
+}
+
+QPalette darkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x8a, 0xb4, 0xf8));
+    return dark;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void textsFitAndNothingOverlaps_data();
+    void textsFitAndNothingOverlaps();
+    void listAndButtonsFollowTheWindow();
+    void listColumnsAsDesigned();
+    void categoryWindowFitsItsText_data();
+    void categoryWindowFitsItsText();
+    void aboutAndHintShowTheirWholeText_data();
+    void aboutAndHintShowTheirWholeText();
+    void mainWindowLiesOnTheSmallScreen();
+    void keptOnScreen_data();
+    void keptOnScreen();
+    void storedGeometryOpensOnAScreen_data();
+    void storedGeometryOpensOnAScreen();
+    void aboutTakesThePalettesColours_data();
+    void aboutTakesThePalettesColours();
+    void windowsOpenOverTheirOpener_data();
+    void windowsOpenOverTheirOpener();
+    void mainWindowOpensAtItsOwnPlace();
+    void escapeLeavesACategoryWindow_data();
+    void escapeLeavesACategoryWindow();
+
+private:
+    void start() { App::instance()->Event_Open(); }
+    // The application's font at the given size; 0: as the platform gives it.
+    void useFont(int pointSize);
+
+    QFont m_font;
+    QPalette m_palette;
+    std::unique_ptr<TestFolder> m_folder;
+};
+
+void TestLayout::initTestCase() {
+    m_font = QApplication::font();
+    m_palette = QApplication::palette();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), kSmall);
+    QVERIFY(std::any_of(screens.begin(), screens.end(), [](const QScreen* s) { return s->geometry() == kSecond; }));
+}
+
+void TestLayout::init() {
+    resetSeams();
+    m_folder = std::make_unique<TestFolder>();
+    m_folder->createDatabase();
+}
+
+void TestLayout::cleanup() {
+    closeAll();
+    App::instance()->setTrayAvailable(false);
+    if (Hint1* hint = windowOf<Hint1>())
+        delete hint;
+    QApplication::setFont(m_font);
+    QApplication::setPalette(m_palette);
+    m_folder.reset();
+}
+
+void TestLayout::useFont(int pointSize) {
+    QFont font = m_font;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    QApplication::setFont(font);
+}
+
+void TestLayout::textsFitAndNothingOverlaps_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("default font") << 0 << "Trading Reminders";
+    QTest::newRow("14 pt") << 14 << "Trading Reminders";
+    QTest::newRow("14 pt, a long category name") << 14 << "Opening hour, London session";
+}
+
+void TestLayout::textsFitAndNothingOverlaps() {
+    QFETCH(int, pointSize);
+    QFETCH(QString, category);
+    Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category});
+    useFont(pointSize);
+    OpenMain main;
+    QCOMPARE(main.pmCategory->currentText(), category);
+    QString misfit = misfits(shownTexts(main), controlsOf(main));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+
+    // Made as small as it goes, the window still shows every text whole.
+    main->setContentGeometry(QRect(50, 50, 10, 10));
+    QTRY_COMPARE(main->contentGeometry().size(), main->centralWidget()->minimumSizeHint());
+    misfit = misfits(shownTexts(main), controlsOf(main));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    QVERIFY(main->centralWidget()->width() < Main::kDesignSize.width());
+}
+
+void TestLayout::listAndButtonsFollowTheWindow() {
+    OpenMain main;
+    main->setContentGeometry(QRect(20, 20, 907, 400));
+    QTRY_COMPARE(main->centralWidget()->size(), QSize(907, 400));
+    const auto placed = [&main] {
+        QList<QRect> rects;
+        for (const QWidget* w : controlsOf(main))
+            rects.append(w->geometry());
+        return rects;
+    };
+    const QList<QRect> before = placed();
+    main->setContentGeometry(QRect(20, 20, 1007, 450));
+    QTRY_COMPARE(main->centralWidget()->size(), QSize(1007, 450));
+    const QList<QRect> after = placed();
+    const QList<QWidget*> controls = controlsOf(main);
+    // The list takes the whole growth; the selector stays, Add, Delete and Start keep their distance to the right
+    // edge, the interval row its distance to the bottom and the countdown to the bottom right corner.
+    const QHash<QWidget*, QRect> expected{
+        {main.NagList, before[4].adjusted(0, 0, 100, 50)}, {main.pmCategory, before[0]},
+        {main.pbAdd, before[1].translated(100, 0)},        {main.pbDelete, before[2].translated(100, 0)},
+        {main.pbStart, before[3].translated(100, 0)},      {main.lbRemind, before[5].translated(0, 50)},
+        {main.tfSeconds, before[6].translated(0, 50)},     {main.lbSeconds, before[7].translated(0, 50)},
+        {main.lbCountdown, before[8].translated(100, 50)},
+    };
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(after[i], expected.value(controls[i]));
+    // Start at the right edge of the list, the countdown ending there too, the list between the rows.
+    QCOMPARE(main.pbStart->geometry().right(), main.NagList->geometry().right());
+    QCOMPARE(main.lbCountdown->geometry().right(), main.NagList->geometry().right());
+    QCOMPARE(main.lbRemind->geometry().left(), main.NagList->geometry().left());
+    QVERIFY(main.NagList->geometry().top() > main.pbStart->geometry().bottom());
+    QVERIFY(main.NagList->geometry().bottom() < main.tfSeconds->geometry().top());
+}
+
+void TestLayout::listColumnsAsDesigned() {
+    // "30,40,*" at the default font; a heading the font makes wider than its column widens it.
+    for (const int pointSize : {0, 16}) {
+        useFont(pointSize);
+        OpenMain main;
+        const QHeaderView* header = main.NagList->horizontalHeader();
+        int room = 0;
+        for (int column = 0; column < 2; ++column) {
+            const QString heading = main.NagList->model()->headerData(column, Qt::Horizontal).toString();
+            room = header->fontMetrics().horizontalAdvance(heading) +
+                   2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            QCOMPARE(header->sectionSize(column), std::max(column == 0 ? 30 : 40, room));
+        }
+        if (pointSize == 0)
+            QCOMPARE(header->sectionSize(0) + header->sectionSize(1), 70);
+        QCOMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+                 main.NagList->viewport()->width());
+        QVERIFY(main.NagList->verticalHeader()->defaultSectionSize() > main.NagList->fontMetrics().height());
+        main.close();
+    }
+}
+
+void TestLayout::categoryWindowFitsItsText_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("20 pt") << 20;
+}
+
+void TestLayout::categoryWindowFitsItsText() {
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    start();
+    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    QLineEdit* name = nameField(dialog);
+    QPushButton* save = saveButton(dialog);
+    const QSize content = dialog->centralWidget()->size();
+    QVERIFY(content.width() >= CategoryDialog::kDesignSize.width());
+    QVERIFY(content.height() >= CategoryDialog::kDesignSize.height());
+    // At the default font, as designed: the field along the top inside the margins, Save centred below it.
+    QCOMPARE(name->geometry().left(), 20);
+    QCOMPARE(name->geometry().top(), 14);
+    QCOMPARE(name->width(), content.width() - 40);
+    QVERIFY(std::abs(save->geometry().center().x() - name->geometry().center().x()) <= 1);
+    QVERIFY(save->geometry().top() > name->geometry().bottom());
+    QVERIFY(save->width() >= textRoom(save, save->text()));
+    QVERIFY(name->height() >= name->fontMetrics().height());
+    QVERIFY(dialog->centralWidget()->rect().contains(save->geometry()));
+}
+
+void TestLayout::aboutAndHintShowTheirWholeText_data() {
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("16 pt") << 16;
+}
+
+void TestLayout::aboutAndHintShowTheirWholeText() {
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    start();
+    OpenMain main;
+    About* about = showWindow<About>();
+    // The labels shown whole; the address and the file are shortened to the column by design.
+    for (QLabel* label :
+         {about->StaticText5, about->StaticText3, about->StaticText4, about->StaticText6, about->stVersion}) {
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
+        QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->text()));
+    }
+    QVERIFY(about->StaticText2->width() >=
+            about->StaticText2->fontMetrics().horizontalAdvance(about->StaticText2->text()));
+    const QList<QLabel*> labels = about->findChildren<QLabel*>();
+    QList<QWidget*> widgets(labels.begin(), labels.end());
+    const QString overlap = misfits({}, widgets);
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+    QVERIFY(about->rect().contains(about->StaticText1->geometry()));
+
+    Hint1* hint = Hint1::showAbove(main.window);
+    // Both paragraphs, every line: the label is as high as its wrapped text needs.
+    QVERIFY(hint->Label1->height() >= hint->Label1->heightForWidth(hint->Label1->width()));
+    QVERIFY(hint->rect().contains(hint->Label1->geometry()));
+    if (pointSize == 0) {
+        QCOMPARE(hint->size(), QSize(267, 144));
+        QCOMPARE(about->width(), 428);
+    }
+}
+
+void TestLayout::mainWindowLiesOnTheSmallScreen() {
+    // A new database stores the window at 100, 100, 915 x 600: too large for 800 x 600 with a frame and menus.
+    OpenMain main;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(main->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(main->frameGeometry().x())
+                                                                  .arg(main->frameGeometry().y())
+                                                                  .arg(main->frameGeometry().width())
+                                                                  .arg(main->frameGeometry().height())));
+    for (QWidget* control : controlsOf(main))
+        QVERIFY2(area.contains(onScreen(control)), qPrintable(control->objectName()));
+    // Reduced to the screen, so moved to its corner; the controls keep the room their texts need.
+    QCOMPARE(main->contentGeometry().topLeft(), QPoint(0, 0));
+    QVERIFY(main->contentGeometry().width() < 915);
+    const QString misfit = misfits(shownTexts(main), controlsOf(main));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+}
+
+void TestLayout::keptOnScreen_data() {
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<QRect>("expected");
+    // Chrome: 4 on each side, 30 above (title and menu bar): a 100 x 100 content is a 108 x 138 window.
+    QTest::newRow("wholly on the small screen") << QRect(100, 100, 100, 100) << QRect(100, 100, 100, 100);
+    QTest::newRow("past the right edge: moved left") << QRect(720, 100, 100, 100) << QRect(692, 100, 100, 100);
+    QTest::newRow("past the bottom: moved up") << QRect(100, 500, 100, 100) << QRect(100, 466, 100, 100);
+    QTest::newRow("on the second screen: kept") << QRect(900, 600, 100, 100) << QRect(900, 600, 100, 100);
+    QTest::newRow("straddling, mostly on the second") << QRect(780, 10, 100, 100) << QRect(800, 10, 100, 100);
+    QTest::newRow("straddling, mostly on the small") << QRect(720, 10, 100, 100) << QRect(692, 10, 100, 100);
+    QTest::newRow("off every screen: onto the primary") << QRect(5000, 3000, 100, 100) << QRect(692, 466, 100, 100);
+    QTest::newRow("above and left of every screen") << QRect(-500, -400, 100, 100) << QRect(0, 0, 100, 100);
+    QTest::newRow("larger than the small screen: reduced") << QRect(0, 0, 1000, 4000) << QRect(0, 0, 792, 566);
+    QTest::newRow("larger than the second screen: reduced to it")
+        << QRect(1000, 50, 5000, 4000) << QRect(800, 0, 1016, 734);
+    QTest::newRow("wider only: reduced in width, kept in height")
+        << QRect(900, 100, 1500, 300) << QRect(800, 100, 1016, 300);
+}
+
+void TestLayout::keptOnScreen() {
+    QFETCH(QRect, stored);
+    QFETCH(QRect, expected);
+    const QMargins chrome(4, 30, 4, 4);
+    QCOMPARE(::keptOnScreen(stored, chrome, {kSmall, kSecond}), expected);
+    // No screen at all (none reported yet): as it is.
+    QCOMPARE(::keptOnScreen(stored, chrome, {}), stored);
+}
+
+void TestLayout::storedGeometryOpensOnAScreen_data() {
+    QTest::addColumn<QList<int>>("stored"); // top, left, height, width
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("a second monitor since unplugged") << QList<int>{100, 2500, 500, 700} << kSmall;
+    QTest::newRow("5000 x 4000 over both: on the one it covers most") << QList<int>{100, 100, 4000, 5000} << kSecond;
+    QTest::newRow("5000 x 4000 from the small one's corner") << QList<int>{10, 10, 4000, 700} << kSmall;
+    QTest::newRow("on the second screen") << QList<int>{100, 1000, 500, 700} << kSecond;
+    QTest::newRow("too large for the second screen") << QList<int>{50, 900, 4000, 5000} << kSecond;
+    QTest::newRow("nothing stored") << QList<int>{0, 0, 0, 0} << kSmall;
+}
+
+void TestLayout::storedGeometryOpensOnAScreen() {
+    QFETCH(QList<int>, stored);
+    QFETCH(QRect, screen);
+    QVERIFY(Peek(m_folder->dbFile())
+                .exec("UPDATE Settings SET MainTop = ?, MainLeft = ?, MainHeight = ?, MainWidth = ?",
+                      {stored[0], stored[1], stored[2], stored[3]}));
+    OpenMain main;
+    QVERIFY(screen.contains(main->frameGeometry()));
+    for (QWidget* control : controlsOf(main))
+        QVERIFY2(screen.contains(onScreen(control)), qPrintable(control->objectName()));
+    // Where the stored place fits, it is kept.
+    if (stored[0] == 100 && stored[1] == 1000)
+        QCOMPARE(main->contentGeometry(), QRect(1000, 100, 700, 500));
+}
+
+void TestLayout::aboutTakesThePalettesColours_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestLayout::aboutTakesThePalettesColours() {
+    QFETCH(bool, dark);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    const QPalette palette = QApplication::palette();
+    start();
+    About* about = showWindow<About>();
+    for (const QLabel* label : about->findChildren<QLabel*>()) {
+        const QColor shown = label->palette().color(label->foregroundRole());
+        const QColor wanted = palette.color(label == about->StaticText2 ? QPalette::Link : QPalette::WindowText);
+        QCOMPARE(shown, wanted);
+        QVERIFY(!label->testAttribute(Qt::WA_SetPalette));
+    }
+    QCOMPARE(about->palette().color(QPalette::Window), palette.color(QPalette::Window));
+
+    // A palette changed while the window is open (the desktop switching to dark) reaches it.
+    QApplication::setPalette(dark ? m_palette : darkPalette());
+    const QColor link = QApplication::palette().color(QPalette::Link);
+    QTRY_COMPARE(about->StaticText2->palette().color(about->StaticText2->foregroundRole()), link);
+    QTRY_COMPARE(about->StaticText5->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+}
+
+void TestLayout::windowsOpenOverTheirOpener_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("New Category") << "new";
+    QTest::newRow("Change Category") << "change";
+    QTest::newRow("About") << "about";
+    QTest::newRow("Hint") << "hint";
+}
+
+void TestLayout::windowsOpenOverTheirOpener() {
+    QFETCH(QString, window);
+    start();
+    OpenMain main;
+    // The main window on the second screen, where no window is placed by default.
+    main->setContentGeometry(QRect(1000, 100, 700, 450));
+    inFront(main.window);
+    QWidget* opened = nullptr;
+    if (window == "new") {
+        bar()->mNewCategory->trigger();
+        opened = windowOf<NewCategory>();
+    } else if (window == "change") {
+        bar()->mChangeCategory->trigger();
+        opened = windowOf<EditCategory>();
+    } else if (window == "about") {
+        bar()->mAbout->trigger();
+        opened = windowOf<About>();
+    } else {
+        opened = Hint1::showAbove(main.window);
+    }
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QCOMPARE(opened->windowHandle()->transientParent(), main->windowHandle());
+    const QPoint offset = opened->frameGeometry().center() - main->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestLayout::mainWindowOpensAtItsOwnPlace() {
+    // Saving a new category while the main window is closed opens it from the category window: at its stored
+    // place, not over the category window nor as a window of it.
+    QVERIFY(Peek(m_folder->dbFile())
+                .exec("UPDATE Settings SET MainTop = 100, MainLeft = 1000, MainHeight = 450, MainWidth = 700"));
+    start();
+    windowOf<Main>()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!windowOf<Main>());
+    bar()->mNewCategory->trigger();
+    NewCategory* dialog = windowOf<NewCategory>();
+    inFront(dialog);
+    QTest::keyClicks(nameField(dialog), "New");
+    QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    Main* main = windowOf<Main>();
+    QVERIFY(main);
+    QCOMPARE(main->contentGeometry(), QRect(1000, 100, 700, 450));
+    QVERIFY(!main->windowHandle()->transientParent());
+}
+
+void TestLayout::escapeLeavesACategoryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("New Category") << "new";
+    QTest::newRow("Change Category") << "change";
+}
+
+void TestLayout::escapeLeavesACategoryWindow() {
+    QFETCH(QString, window);
+    Peek peek(m_folder->dbFile());
+    const QList<QVariantList> before = peek.rows("SELECT ID, Name FROM Category ORDER BY ID");
+    start();
+    OpenMain main;
+    inFront(main.window);
+    const auto open = [&window]() -> QPointer<CategoryDialog> {
+        if (window == "new") {
+            bar()->mNewCategory->trigger();
+            return windowOf<NewCategory>();
+        }
+        bar()->mChangeCategory->trigger();
+        return windowOf<EditCategory>();
+    };
+    QPointer<CategoryDialog> dialog = open();
+    QVERIFY(dialog);
+    QLineEdit* name = nameField(dialog);
+    name->selectAll();
+    QTest::keyClicks(name, "Typed, never saved");
+    QTest::keyClick(name, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog);
+    QCOMPARE(peek.rows("SELECT ID, Name FROM Category ORDER BY ID"), before);
+    QCOMPARE(categoryNames(main.window), (QStringList{"Trading Reminders"}));
+
+    // Opened again, the window starts afresh; Return still saves.
+    dialog = open();
+    QVERIFY(dialog);
+    name = nameField(dialog);
+    QCOMPARE(name->text(), window == "new" ? QString() : QStringLiteral("Trading Reminders"));
+    name->selectAll();
+    QTest::keyClicks(name, "Saved");
+    QTest::keyClick(name, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog);
+    QVERIFY(categoryNames(main.window).contains("Saved"));
+}
+
+KESTRELVANE_TEST_MAIN(TestLayout)
+#include "tst_layout.moc"
