@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # GUI toolkit and database driver
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    # bringing the running copy's window forward on X11
+    libxcb1-dev
     # speech: speech-dispatcher's client library, the service and its espeak-ng voices
     libspeechd-dev speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     # desktop quiet (screen saver, do-not-disturb) over the session bus: Qt D-Bus is in qt6-base-dev; the

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
+#include "SingleInstance.h"
 #include "store/DatabaseFile.h"
 #include "store/DatabaseLocation.h"
 #include "widgets/WindowRegistry.h"
@@ -108,6 +109,8 @@ bool App::OpenDB() {
         }
         m_context.AppDataFolder = dataFolder;
         const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
+        if (!claimDatabase(file))
+            return false;
         m_context.fGlobalDB = file;
         if (!store::needsCreating(file)) {
             m_openProblem = store::unusableReason(file);

@@ -5,10 +5,12 @@
 #include <memory>
 #include <QApplication>
 
+struct ActivationToken;
 class EditBar;
 class MenuBar1;
 class QMenu;
 class QSystemTrayIcon;
+class SingleInstance;
 
 // The application object: finds the program folder, makes sure the database file can be used, then shows
 // the main window. Owns the run as a whole, the menu bars and the commands that work with or without a
@@ -62,6 +64,9 @@ public:
     // The tray icon's menu; null without a tray.
     QMenu* trayMenu() const { return m_trayMenu.get(); }
 
+    // What this start hands to a copy already running on the same database, to come to the front.
+    void setActivationToken(const ActivationToken& token);
+
 private:
     // Wires each window to the others when it is created, whoever opens it.
     void wireWindows();
@@ -72,6 +77,11 @@ private:
     void enableMenuItems();
     // The pause items, in the File menu and the tray's, work only while a cycle runs.
     void enablePauseItems();
+    // One running copy per database file: true when this copy may open it. Otherwise the run ends, after the
+    // copy that has the file was asked to come forward (status 0) or did not answer (the user is told).
+    bool claimDatabase(const QString& file);
+    // Another start of the program on this database: the main window comes to the front.
+    void bringMainForward(const ActivationToken& token);
 
     code::RunContext m_context;
     bool m_quitRequested = false;
@@ -81,4 +91,6 @@ private:
     std::unique_ptr<EditBar> m_editBar;
     std::unique_ptr<QMenu> m_trayMenu;
     QSystemTrayIcon* m_tray = nullptr;
+    std::unique_ptr<ActivationToken> m_activationToken;
+    std::unique_ptr<SingleInstance> m_instance;
 };

@@ -43,7 +43,15 @@ if [[ -f $desktop ]]; then
     # desktop-file-validate says nothing at all about an entry it has no remark on, not even a hint.
     said=$(desktop-file-validate "$desktop" 2>&1)
     status=$?
+    # Debian 12's validator (0.26) predates the SingleMainWindow key of the Desktop Entry Specification 1.5 and
+    # calls it an error; that one remark is passed over, any other fails.
+    older_validator="$desktop: error: file contains key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format should start with \"X-\""
+    if [[ $said == "$older_validator" ]]; then
+        said= status=0
+    fi
     [[ $status -eq 0 && -z $said ]] || fail "desktop-file-validate (exit $status) said: $said"
+    # Desktops start no second copy from the menu while one runs; the program brings the first forward.
+    grep -qx "SingleMainWindow=true" "$desktop" || fail "the desktop entry does not say SingleMainWindow=true"
     grep -qx "Exec=kestrelvane" "$desktop" || fail "the desktop entry does not start the installed kestrelvane"
     # The icon theme looks the icon up by this name, so it must be the installed icon's file name.
     grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not ask for the icon $app_id"

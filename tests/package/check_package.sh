@@ -69,7 +69,7 @@ for needed in libqt6sql6-sqlite qt6-qpa-plugins speech-dispatcher \
     has_dependency "$needed" || fail "Depends lacks '$needed': $(field Depends)"
 done
 # Computed from the program's libraries by dpkg-shlibdeps: versioned entries for the Qt libraries it links.
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6dbus6 libspeechd2; do
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6sql6 libqt6dbus6 libspeechd2 libqt6network6; do
     grep -qE "^$library \(>= [^)]+\)$" <<<"$depends" || fail "Depends lacks a computed '$library (>= ...)': $(field Depends)"
 done
 [[ $(field Recommends) == qt6-wayland ]] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
