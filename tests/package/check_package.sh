@@ -78,6 +78,11 @@ done
 records=$out/records
 mkdir -p "$records"
 dpkg-deb -x "$deb" "$records"
+# The packaged program itself answers, without a display and without making a database anywhere.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$out/home" "$records/usr/bin/kestrelvane" --version 2>&1) ||
+    fail "the packaged program's --version failed: $said"
+[[ $said == "Kestrelvane $version" ]] || fail "the packaged program's --version said '$said', not 'Kestrelvane $version'"
+[[ ! -e $out/home ]] || fail "--version made files in the home folder: $(find "$out/home")"
 newest=$(gzip -dc "$records/usr/share/doc/kestrelvane/changelog.Debian.gz" 2>/dev/null | head -n 1)
 [[ $newest == "kestrelvane ($version-1) "* ]] || fail "the changelog's newest entry is '$newest', not for $version-1"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
