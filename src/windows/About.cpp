@@ -102,10 +102,6 @@ void About::Event_Open() {
     centerOnScreen(this);
 }
 
-bool About::StaticText2_MouseDown() {
-    return true;
-}
-
 void About::StaticText2_MouseUp() {
     Desktop::openUrl(Desktop::homePage());
 }
@@ -115,7 +111,7 @@ bool About::eventFilter(QObject* watched, QEvent* event) {
     if (watched == StaticText2 && (press || event->type() == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (press)
-            return StaticText2_MouseDown();
+            return true; // the link takes the press, so that the release comes to it too
         StaticText2_MouseUp();
         return true;
     }

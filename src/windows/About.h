@@ -15,7 +15,11 @@ public:
     void Event_Open();
     // Names the file everything is kept in.
     void setDatabaseFile(const QString& file);
-    bool StaticText2_MouseDown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void StaticText2_MouseUp();
 
     QLabel* StaticText5;
@@ -25,7 +29,4 @@ public:
     QLabel* StaticText2;
     QLabel* stVersion;
     QLabel* StaticText1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -20,5 +20,6 @@ public:
     // Shows the hint (or brings the open one forward), floating above the given window.
     static Hint1* showAbove(QWidget* window);
 
+private:
     QLabel* Label1;
 };

@@ -295,23 +295,23 @@ void TestLayout::aboutAndHintShowTheirWholeText() {
     OpenMain main;
     About* about = showWindow<About>();
     // The labels shown whole; the address and the file are shortened to the column by design.
-    for (QLabel* label :
-         {about->StaticText5, about->StaticText3, about->StaticText4, about->StaticText6, about->stVersion}) {
-        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
-        QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->text()));
+    for (const char* name : {"StaticText5", "StaticText3", "StaticText4", "StaticText6", "stVersion"}) {
+        const QLabel* shown = label(about, name);
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()), qPrintable(shown->text()));
+        QVERIFY2(shown->height() >= shown->fontMetrics().height(), qPrintable(shown->text()));
     }
-    QVERIFY(about->StaticText2->width() >=
-            about->StaticText2->fontMetrics().horizontalAdvance(about->StaticText2->text()));
+    QVERIFY(label(about, "StaticText2")->width() >=
+            label(about, "StaticText2")->fontMetrics().horizontalAdvance(label(about, "StaticText2")->text()));
     const QList<QLabel*> labels = about->findChildren<QLabel*>();
     QList<QWidget*> widgets(labels.begin(), labels.end());
     const QString overlap = misfits({}, widgets);
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
-    QVERIFY(about->rect().contains(about->StaticText1->geometry()));
+    QVERIFY(about->rect().contains(label(about, "StaticText1")->geometry()));
 
     Hint1* hint = Hint1::showAbove(main.window);
     // Both paragraphs, every line: the label is as high as its wrapped text needs.
-    QVERIFY(hint->Label1->height() >= hint->Label1->heightForWidth(hint->Label1->width()));
-    QVERIFY(hint->rect().contains(hint->Label1->geometry()));
+    QVERIFY(label(hint, "Label1")->height() >= label(hint, "Label1")->heightForWidth(label(hint, "Label1")->width()));
+    QVERIFY(hint->rect().contains(label(hint, "Label1")->geometry()));
     if (pointSize == 0) {
         QCOMPARE(hint->size(), QSize(267, 144));
         QCOMPARE(about->width(), 428);
@@ -403,19 +403,19 @@ void TestLayout::aboutTakesThePalettesColours() {
     const QPalette palette = QApplication::palette();
     start();
     About* about = showWindow<About>();
-    for (const QLabel* label : about->findChildren<QLabel*>()) {
-        const QColor shown = label->palette().color(label->foregroundRole());
-        const QColor wanted = palette.color(label == about->StaticText2 ? QPalette::Link : QPalette::WindowText);
+    const QLabel* link = label(about, "StaticText2");
+    for (const QLabel* each : about->findChildren<QLabel*>()) {
+        const QColor shown = each->palette().color(each->foregroundRole());
+        const QColor wanted = palette.color(each == link ? QPalette::Link : QPalette::WindowText);
         QCOMPARE(shown, wanted);
-        QVERIFY(!label->testAttribute(Qt::WA_SetPalette));
+        QVERIFY(!each->testAttribute(Qt::WA_SetPalette));
     }
     QCOMPARE(about->palette().color(QPalette::Window), palette.color(QPalette::Window));
 
     // A palette changed while the window is open (the desktop switching to dark) reaches it.
     QApplication::setPalette(dark ? m_palette : darkPalette());
-    const QColor link = QApplication::palette().color(QPalette::Link);
-    QTRY_COMPARE(about->StaticText2->palette().color(about->StaticText2->foregroundRole()), link);
-    QTRY_COMPARE(about->StaticText5->palette().color(QPalette::WindowText),
+    QTRY_COMPARE(link->palette().color(link->foregroundRole()), QApplication::palette().color(QPalette::Link));
+    QTRY_COMPARE(label(about, "StaticText5")->palette().color(QPalette::WindowText),
                  QApplication::palette().color(QPalette::WindowText));
 }
 

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 using testsupport::categoryNames;
+using testsupport::label;
 using testsupport::OpenMain;
 using testsupport::Peek;
 using testsupport::readFile;
@@ -370,8 +371,8 @@ void TestMainWindow::hintOnlyOnTheFirstRun() {
     Hint1* hint = windowOf<Hint1>();
     QCOMPARE(hint->windowTitle(), "Hint");
     QCOMPARE(hint->size(), QSize(267, 144));
-    QCOMPARE(hint->Label1->geometry(), QRect(20, 14, 227, 130));
-    QCOMPARE(hint->Label1->text(),
+    QCOMPARE(label(hint, "Label1")->geometry(), QRect(20, 14, 227, 130));
+    QCOMPARE(label(hint, "Label1")->text(),
              "Make sure your volume is turned up, and then click the \"Start\" button to see how the program "
              "works.\n\nType over the existing reminders with your own, or click the \"Add\" button to create "
              "another reminder.");

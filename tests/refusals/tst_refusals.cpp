@@ -282,8 +282,8 @@ void TestRefusals::windowGoesWithAnEditorOpen() {
 void TestRefusals::keysOnTheAboutLink() {
     About* about = showWindow<About>();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
-    QApplication::sendEvent(about->StaticText2, &press);
-    QTest::mouseClick(about->StaticText2, Qt::LeftButton);
+    QApplication::sendEvent(label(about, "StaticText2"), &press);
+    QTest::mouseClick(label(about, "StaticText2"), Qt::LeftButton);
     QCOMPARE(Desktop::opened().size(), 1);
 }
 

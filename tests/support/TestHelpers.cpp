@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -46,6 +47,13 @@ QString testsupport::fileEnabling() {
          {bar()->mNewCategory, bar()->mChangeCategory, bar()->mDeleteCategory, bar()->mOpenMain, bar()->mExport})
         flags += a->isEnabled() ? '1' : '0';
     return flags;
+}
+
+QLabel* testsupport::label(const QWidget* window, const char* name) {
+    auto* found = window->findChild<QLabel*>(QString::fromLatin1(name));
+    if (!found)
+        QTest::qFail(qPrintable(QStringLiteral("no label ") + QString::fromLatin1(name)), __FILE__, __LINE__);
+    return found;
 }
 
 bool testsupport::choose(QAction* item) {

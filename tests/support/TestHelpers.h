@@ -6,6 +6,7 @@
 
 class MenuBar1;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -17,6 +18,8 @@ QByteArray readFile(const QString& file);
 // The names in the main window's category selector, in order.
 QStringList categoryNames(const QWidget* window);
 
+// A window's label of that object name; fails the test when there is none.
+QLabel* label(const QWidget* window, const char* name);
 // The application's menu bar.
 MenuBar1* bar();
 // Each item of a menu as "name|caption|shortcut|visible".

@@ -87,26 +87,26 @@ void TestWindows::homePageAndAbout() {
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<About*>(w); }), 1);
     QCOMPARE(about->windowTitle(), "About Kestrelvane");
-    QCOMPARE(about->StaticText1->toolTip(), m_folder->dbFile()); // where everything is kept
-    QVERIFY(about->StaticText1->accessibleName().endsWith(m_folder->dbFile()));
+    QCOMPARE(label(about, "StaticText1")->toolTip(), m_folder->dbFile()); // where everything is kept
+    QVERIFY(label(about, "StaticText1")->accessibleName().endsWith(m_folder->dbFile()));
     QCOMPARE(about->width(), 428);
     QCOMPARE(about->minimumSize(), about->maximumSize()); // not resizable
-    QCOMPARE(about->stVersion->text(), "Version: " + QCoreApplication::applicationVersion());
+    QCOMPARE(label(about, "stVersion")->text(), "Version: " + QCoreApplication::applicationVersion());
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
-    QCOMPARE(about->StaticText5->text(), "Kestrelvane");
-    QCOMPARE(about->StaticText3->text(), "by");
-    QCOMPARE(about->StaticText2->geometry().left(), 9);
-    QCOMPARE(about->StaticText2->width(), 400);
-    QCOMPARE(about->StaticText2->foregroundRole(), QPalette::Link);
+    QCOMPARE(label(about, "StaticText5")->text(), "Kestrelvane");
+    QCOMPARE(label(about, "StaticText3")->text(), "by");
+    QCOMPARE(label(about, "StaticText2")->geometry().left(), 9);
+    QCOMPARE(label(about, "StaticText2")->width(), 400);
+    QCOMPARE(label(about, "StaticText2")->foregroundRole(), QPalette::Link);
     // Read out whole, however the label shortens it.
-    QCOMPARE(QAccessible::queryAccessibleInterface(about->StaticText2)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(label(about, "StaticText2"))->text(QAccessible::Name),
              Desktop::homePage().toString());
 
     // A press on the link and its release open the home page once.
     Desktop::clearOpened();
-    QTest::mousePress(about->StaticText2, Qt::LeftButton);
+    QTest::mousePress(label(about, "StaticText2"), Qt::LeftButton);
     QVERIFY(Desktop::opened().isEmpty());
-    QTest::mouseRelease(about->StaticText2, Qt::LeftButton);
+    QTest::mouseRelease(label(about, "StaticText2"), Qt::LeftButton);
     QCOMPARE(Desktop::opened(), QList<QUrl>{Desktop::homePage()});
 }
 
@@ -116,8 +116,8 @@ void TestWindows::aboutShowsAPathAsPlainText() {
     About* about = windowOf<About>();
     QVERIFY(about);
     about->setDatabaseFile("/srv/<h1>HUGE</h1>/k.sqlite");
-    QCOMPARE(about->StaticText1->text(), "Everything is kept in /srv/<h1>HUGE</h1>/k.sqlite");
-    QCOMPARE(about->StaticText1->textFormat(), Qt::PlainText);
+    QCOMPARE(label(about, "StaticText1")->text(), "Everything is kept in /srv/<h1>HUGE</h1>/k.sqlite");
+    QCOMPARE(label(about, "StaticText1")->textFormat(), Qt::PlainText);
 }
 
 void TestWindows::everyControlHasAnAccessibleName() {
