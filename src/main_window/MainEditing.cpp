@@ -64,6 +64,16 @@ bool Main::NagList_CellKeyDown(int row, int column, int key) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
+    // The spoken cycle moves the selection without the keyboard's place in the list; coming into the list, the
+    // keyboard (and a screen reader with it) starts at the selected reminder.
+    if (watched == NagList && event->type() == QEvent::FocusIn) {
+        const int row = m_list->selectedRow();
+        const QModelIndex current = NagList->currentIndex();
+        if (row >= 0 && current.row() != row)
+            NagList->selectionModel()->setCurrentIndex(
+                NagModel->index(row, current.isValid() ? current.column() : int(ReminderModel::TextColumn)),
+                QItemSelectionModel::NoUpdate);
+    }
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QItemSelectionModel>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -26,7 +27,8 @@ ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
       m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)) {
     m_model->setObjectName(QStringLiteral("NagModel"));
     m_retryReload->setInterval(500);
-    connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
+    // Retries come from no act of the user's (a run may be going on): they leave the keyboard's place alone.
+    connect(m_retryReload, &QTimer::timeout, this, [this] { reloadKeepingSelection(Cursor::Stays); });
 }
 
 ReminderList::~ReminderList() = default;
@@ -65,10 +67,10 @@ std::vector<qint64> ReminderList::listedIds(int skipRow) const {
 }
 
 bool ReminderList::load(qint64 categoryId) {
-    return read(categoryId, true);
+    return read(categoryId, true, Cursor::Follows);
 }
 
-bool ReminderList::read(qint64 categoryId, bool wait) {
+bool ReminderList::read(qint64 categoryId, bool wait, Cursor cursor) {
     if (!isOpen()) {
         clear();
         return false;
@@ -87,8 +89,14 @@ bool ReminderList::read(qint64 categoryId, bool wait) {
     m_retryReload->stop();
     m_readProblem.clear();
     m_shownCategory = categoryId;
+    const QModelIndex current = m_selection->currentIndex();
     m_model->setReminders(std::move(*rows));
-    selectRow(0);
+    if (cursor == Cursor::Stays && current.isValid() && current.row() < m_model->rowCount()) {
+        // Put back quietly where it was: a view tells a screen reader of every move of its current index.
+        const QSignalBlocker quiet(m_selection);
+        m_selection->setCurrentIndex(m_model->index(current.row(), current.column()), QItemSelectionModel::NoUpdate);
+    }
+    selectRow(0, cursor);
     return true;
 }
 
@@ -98,16 +106,16 @@ void ReminderList::clear() {
     m_model->clear();
 }
 
-void ReminderList::reloadKeepingSelection() {
+void ReminderList::reloadKeepingSelection(Cursor cursor) {
     if (!m_shownCategory)
         return;
     const int row = selectedRow();
     const qint64 id = row >= 0 ? m_model->at(row).id : 0;
     // Always a follow-up (to a refused write, or a retry): the user's action has waited for the lock already.
-    if (!read(*m_shownCategory, false))
+    if (!read(*m_shownCategory, false, cursor))
         return;
     const int found = rowOf(m_model->reminders(), id);
-    selectRow(found >= 0 ? found : row);
+    selectRow(found >= 0 ? found : row, cursor);
     emit reloaded();
 }
 
@@ -122,9 +130,10 @@ ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     };
     if (const StartCheck shown = check(); shown != StartCheck::Ready)
         return shown;
+    // Nobody moved in the list: a screen reader must not hear the reload as a move of the focus.
     const int remembered = selectedRow();
-    load(categoryId);
-    selectRow(remembered);
+    read(categoryId, true, Cursor::Stays);
+    selectRow(remembered, Cursor::Stays);
     // Another program may have switched every reminder off, or deleted them, since the list was read.
     return check();
 }
@@ -224,7 +233,7 @@ void ReminderList::reportRefusal() {
         emit refused(kCouldNotSave + m_store->errorText());
     else if (!std::exchange(m_detachedSaid, true))
         emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
-    QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
+    QTimer::singleShot(0, this, [this] { reloadKeepingSelection(Cursor::Follows); });
 }
 
 QStringList ReminderList::exportTexts() const {

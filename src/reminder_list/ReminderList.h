@@ -58,7 +58,7 @@ public:
     // Reads the shown category again, keeping the same reminder selected wherever it now stands. It follows a
     // user's action that has waited for another program's lock already, so it never waits itself (nor do its
     // retries): the window never freezes while the file is held.
-    void reloadKeepingSelection();
+    void reloadKeepingSelection(Cursor cursor = Cursor::Follows);
 
     // What stands in the way of a run over the shown category, checked on the list as stored.
     enum class StartCheck { Ready, NoReminders, AllSwitchedOff };
@@ -111,7 +111,7 @@ private:
     // may be holding (a write may come from inside the view: a check box click, an editor closing).
     void reportRefusal();
     // Reads a category; wait says whether to wait out another program's lock.
-    bool read(qint64 categoryId, bool wait);
+    bool read(qint64 categoryId, bool wait, Cursor cursor);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;

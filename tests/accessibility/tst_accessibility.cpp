@@ -213,6 +213,9 @@ void TestAccessibility::cycleMovesNoFocus() {
     Clock::set(kPressed);
     OpenMain main;
     main.waitForRenumbering();
+    focusCell(main, 2, ReminderModel::OnColumn); // the keyboard's place in the list: not where the run starts
+    main.NagList->selectionModel()->select(main.NagModel->index(0, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     main.pbStart->setFocus();
     const QModelIndex current = main.NagList->currentIndex();
     QTest::keyClick(main.pbStart, Qt::Key_Space);
@@ -230,6 +233,10 @@ void TestAccessibility::cycleMovesNoFocus() {
     QTest::keyClick(main.pbStart, Qt::Key_Space); // Stop
     QCOMPARE(QApplication::focusWidget(), main.pbStart);
     QCOMPARE(main.NagList->currentIndex(), current);
+    // Back in the list, the keyboard starts at the reminder spoken last.
+    main.NagList->setFocus();
+    QCOMPARE(main.NagList->currentIndex().row(), 3);
+    QCOMPARE(main.selectedRow(), 3);
 }
 
 void TestAccessibility::switchIsSaidInWords() {
