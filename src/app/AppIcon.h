@@ -2,5 +2,6 @@
 
 #include <QIcon>
 
-// The program's icon, drawn rather than shipped: a kestrel-blue disc with a white "K".
+// The program's icon: the installed one where the desktop's icon theme has it, otherwise drawn in the
+// desktop's own colours (a disc in its highlight colour with a "K" in the matching text colour).
 QIcon appIcon();

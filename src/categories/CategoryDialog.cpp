@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "store/OneLine.h"
 #include "store/ReminderStore.h"
+#include "widgets/DesignUnits.h"
 #include "widgets/DialogLikeWindow.h"
 
 #include <QLineEdit>
@@ -32,8 +33,8 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
 
     // The name field across the window with Save centred below it; extra height stays below them.
     auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(20, 14, 20, 14);
-    layout->setSpacing(12);
+    layout->setContentsMargins(design::margins(content, {20, 14, 20, 14}));
+    layout->setSpacing(design::pixels(content, 12));
     layout->addWidget(tfName);
     layout->addWidget(pbSave, 0, Qt::AlignHCenter);
     layout->addStretch(1);

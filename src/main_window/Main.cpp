@@ -8,6 +8,7 @@
 #include "ReminderDelegate.h"
 #include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
+#include "widgets/DesignUnits.h"
 #include "WindowGeometry.h"
 #include "windows/Hint1.h"
 
@@ -30,12 +31,14 @@
 
 namespace {
 
-// The designed content margins and the gaps of the arrangement at the default font.
+// The designed content margins and the gaps of the arrangement at the design font (widgets/DesignUnits.h).
 constexpr QMargins kMargins{20, 14, 20, 9};
 constexpr int kRowGap = 12;
 constexpr int kButtonGap = 7;
 // Between Delete and Start as designed; the first room given up when the window narrows.
 constexpr int kStartGap = 275;
+constexpr int kSelectorWidth = 168;
+constexpr int kSecondsWidth = 34;
 
 // A column's designed width, or what its heading needs where that is more.
 int headingWidth(const QHeaderView* header, int column, int designed) {
@@ -142,36 +145,38 @@ void Main::createControls() {
     // the selector and the buttons along the top (Add and Delete move with the right edge, Start keeps to it),
     // the list taking every extra pixel, the interval row at the bottom left and the countdown at the bottom
     // right.
+    const auto designed = [content](int pixels) { return design::pixels(content, pixels); };
     auto* top = new QHBoxLayout;
-    top->setSpacing(kButtonGap);
+    top->setSpacing(designed(kButtonGap));
     auto* selector = new QGridLayout;
-    selector->setColumnMinimumWidth(0, 168);
+    selector->setColumnMinimumWidth(0, designed(kSelectorWidth));
     selector->addWidget(pmCategory, 0, 0);
     top->addLayout(selector);
     top->addStretch(1);
     top->addWidget(pbAdd);
     top->addWidget(pbDelete);
-    top->addSpacerItem(new QSpacerItem(kStartGap - kButtonGap * 2, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    top->addSpacerItem(
+        new QSpacerItem(designed(kStartGap - kButtonGap * 2), 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     top->addWidget(pbStart);
     // As wide as designed, or as the longest category name needs, up to a length that leaves room for the
     // buttons; the list that drops down shows longer names whole.
     pmCategory->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pmCategory->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    pmCategory->setMaximumWidth(std::max(168, pmCategory->fontMetrics().averageCharWidth() * 40));
+    pmCategory->setMaximumWidth(std::max(designed(kSelectorWidth), pmCategory->fontMetrics().averageCharWidth() * 40));
     auto* bottom = new QHBoxLayout;
-    bottom->setSpacing(kButtonGap);
+    bottom->setSpacing(designed(kButtonGap));
     bottom->addWidget(lbRemind);
     bottom->addWidget(tfSeconds);
     bottom->addWidget(lbSeconds);
     bottom->addStretch(1);
     bottom->addWidget(lbCountdown);
-    tfSeconds->setFixedWidth(std::max(34, threeDigitWidth(tfSeconds)));
+    tfSeconds->setFixedWidth(std::max(designed(kSecondsWidth), threeDigitWidth(tfSeconds)));
     // Room for the longest countdown from the start, so that the label does not grow while it counts.
     lbCountdown->setMinimumWidth(
         lbCountdown->fontMetrics().horizontalAdvance(QStringLiteral("Next reminder in 000 seconds.")));
     auto* rows = new QVBoxLayout(content);
-    rows->setContentsMargins(kMargins);
-    rows->setSpacing(kRowGap);
+    rows->setContentsMargins(design::margins(content, kMargins));
+    rows->setSpacing(designed(kRowGap));
     rows->addLayout(top);
     rows->addWidget(NagList, 1);
     rows->addLayout(bottom);

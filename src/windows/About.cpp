@@ -1,6 +1,7 @@
 #include "About.h"
 
 #include "platform/Desktop.h"
+#include "widgets/DesignUnits.h"
 #include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// The labels' designed column at the default font, and the window's margins around it.
+// The labels' designed column at the design font (widgets/DesignUnits.h), and the window's margins around it.
 constexpr int kColumnWidth = 400;
 constexpr QMargins kMargins{9, 14, 19, 18};
 
@@ -44,18 +45,19 @@ About::About(QWidget* parent)
     // The labels top to bottom with the designed gaps between them; the window takes the size they need and
     // keeps it.
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kMargins);
+    const auto designed = [this](int pixels) { return design::pixels(this, pixels); };
+    column->setContentsMargins(design::margins(this, kMargins));
     column->setSpacing(0);
     column->setSizeConstraint(QLayout::SetFixedSize);
     StaticText5 = addLabel(this, column, "StaticText5", 39, 24, QStringLiteral("Kestrelvane"));
-    column->addSpacing(3);
+    column->addSpacing(designed(3));
     StaticText3 = addLabel(this, column, "StaticText3", 20, 10, QStringLiteral("by"));
-    column->addSpacing(2);
+    column->addSpacing(designed(2));
     StaticText4 = addLabel(this, column, "StaticText4", 45, 24, QStringLiteral("The Kestrelvane team"));
-    column->addSpacing(3);
+    column->addSpacing(designed(3));
     StaticText6 =
         addLabel(this, column, "StaticText6", 25, 10, QStringLiteral("Your trading rules, spoken while you trade."));
-    column->addSpacing(6);
+    column->addSpacing(designed(6));
     const QString address = Desktop::homePage().toString();
     StaticText2 = addLabel(this, column, "StaticText2", 31, 12, QString());
     StaticText2->setToolTip(address);
@@ -65,15 +67,15 @@ About::About(QWidget* parent)
     // The theme's own link colour, readable on the theme's background, light or dark.
     StaticText2->setForegroundRole(QPalette::Link);
     StaticText2->installEventFilter(this);
-    column->addSpacing(10);
+    column->addSpacing(designed(10));
     stVersion = addLabel(this, column, "stVersion", 15, 10, QStringLiteral("Version"));
-    column->addSpacing(14);
+    column->addSpacing(designed(14));
     StaticText1 = addLabel(this, column, "StaticText1", 15, 10,
                            QStringLiteral("Kestrelvane keeps everything in one file beside the program."));
 
     // As wide as designed, or as the widest text that is shown whole needs; the address and the file's path
     // are shortened to it.
-    int width = kColumnWidth;
+    int width = designed(kColumnWidth);
     for (const QLabel* label : {StaticText5, StaticText3, StaticText4, StaticText6})
         width = std::max(width, label->sizeHint().width());
     width = std::max(width, stVersion->fontMetrics().horizontalAdvance(QStringLiteral("Version: ") +

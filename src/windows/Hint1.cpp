@@ -1,5 +1,6 @@
 #include "Hint1.h"
 
+#include "widgets/DesignUnits.h"
 #include "widgets/DialogLikeWindow.h"
 #include "widgets/WindowRegistry.h"
 
@@ -21,7 +22,7 @@ Hint1::Hint1(QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 0);
+    layout->setContentsMargins(design::margins(this, {20, 14, 20, 0}));
     layout->addWidget(Label1);
 
     // The designed size, or as much more as the text needs in the desktop's font: lines about as long as
@@ -29,7 +30,8 @@ Hint1::Hint1(QWidget* parent)
     const QFontMetrics metrics = Label1->fontMetrics();
     const int width = std::max(kDesignSize.width() - 40, metrics.averageCharWidth() * 36);
     const int height = std::max(kDesignSize.height() - 14, Label1->heightForWidth(width));
-    setFixedSize(width + 40, height + 14);
+    const QMargins margins = layout->contentsMargins();
+    setFixedSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
 }
 
 void Hint1::Event_Open() {

@@ -43,8 +43,8 @@ if [[ -f $desktop ]]; then
     # desktop-file-validate says nothing at all about an entry it has no remark on, not even a hint.
     said=$(desktop-file-validate "$desktop" 2>&1)
     status=$?
-    # Debian 12's validator (0.26) predates the SingleMainWindow key of the Desktop Entry Specification 1.5 and
-    # calls it an error; that one remark is passed over, any other fails.
+    # Debian 12's validator (0.26) predates the SingleMainWindow key, new in version 1.5 of the desktop entry
+    # format, and calls it an error; that one remark is passed over, any other fails.
     older_validator="$desktop: error: file contains key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending the format should start with \"X-\""
     if [[ $said == "$older_validator" ]]; then
         said= status=0

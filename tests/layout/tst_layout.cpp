@@ -271,10 +271,16 @@ void TestLayout::categoryWindowFitsItsText() {
     const QSize content = dialog->centralWidget()->size();
     QVERIFY(content.width() >= CategoryDialog::kDesignSize.width());
     QVERIFY(content.height() >= CategoryDialog::kDesignSize.height());
-    // At the default font, as designed: the field along the top inside the margins, Save centred below it.
-    QCOMPARE(name->geometry().left(), 20);
-    QCOMPARE(name->geometry().top(), 14);
-    QCOMPARE(name->width(), content.width() - 40);
+    // The field along the top inside the margins, Save centred below it: at the default font as designed, at a
+    // larger one with margins grown with it.
+    if (pointSize == 0) {
+        QCOMPARE(name->geometry().left(), 20);
+        QCOMPARE(name->geometry().top(), 14);
+    } else {
+        QVERIFY(name->geometry().left() > 20);
+        QVERIFY(name->geometry().top() > 14);
+    }
+    QCOMPARE(name->width(), content.width() - 2 * name->geometry().left());
     QVERIFY(std::abs(save->geometry().center().x() - name->geometry().center().x()) <= 1);
     QVERIFY(save->geometry().top() > name->geometry().bottom());
     QVERIFY(save->width() >= textRoom(save, save->text()));

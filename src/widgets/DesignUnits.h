@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMargins>
+
+class QWidget;
+
+// The windows' margins and gaps are designed in pixels at the design font: 9 points at 96 dpi, 12 pixels
+// high. Where the desktop's font is larger or smaller (a larger font setting, a high-dpi screen), they grow or
+// shrink with it, so the space around the text keeps its proportion to the text.
+namespace design {
+
+// A designed length for a widget, in its font.
+int pixels(const QWidget* widget, int designed);
+QMargins margins(const QWidget* widget, const QMargins& designed);
+
+} // namespace design
