@@ -136,14 +136,9 @@ void Main::NagList_DragReorderRows() {
 }
 
 void Main::MoveRow(int row, int offset) {
-    const QModelIndex current = NagList->currentIndex();
-    const int column = current.isValid() ? current.column() : ReminderModel::TextColumn;
     if (!m_list->moveRow(row, offset))
         return;
-    // The keyboard focus goes with the moved reminder.
-    NagList->selectionModel()->setCurrentIndex(NagModel->index(row + offset, column),
-                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    NagList->scrollTo(NagList->currentIndex());
+    NagList->scrollTo(NagModel->index(row + offset, ReminderModel::TextColumn));
     NagList_DragReorderRows();
 }
 

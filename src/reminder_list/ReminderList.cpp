@@ -174,7 +174,8 @@ bool ReminderList::moveRow(int row, int offset) {
     // moveRows counts its destination among the rows before the move.
     if (!m_model->moveRows({}, row, 1, {}, offset > 0 ? target + 1 : target))
         return false;
-    selectRow(target);
+    // The current index, where the keyboard is, goes with the row by itself (it is a persistent index).
+    selectRow(target, Cursor::Stays);
     return true;
 }
 
