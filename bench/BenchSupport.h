@@ -12,7 +12,7 @@ public:
     explicit BenchFolder(int reminders);
     QString dbFile() const;
     // What the application would have decided at start for this folder.
-    code::RunContext context() const { return {m_dir.path(), dbFile(), false}; }
+    code::RunContext context() const { return {dbFile(), false}; }
 
 private:
     QTemporaryDir m_dir;

@@ -2,6 +2,7 @@
 // reload of the list that Start does, for categories of a few to 10,000 reminders.
 #include "BenchSupport.h"
 #include "main_window/Main.h"
+#include "menus/MenuBar1.h"
 #include "platform/Speaker.h"
 
 #include <QPushButton>
@@ -26,7 +27,8 @@ void BM_StartToSpeech(benchmark::State& state) {
     BenchFolder folder(static_cast<int>(state.range(0)));
     TimingSpeaker speaker;
     speech::setSpeaker(&speaker);
-    Main main(folder.context());
+    const MenuBar1 bar;
+    Main main(folder.context(), bar);
     main.Event_Open();
     auto* start = main.findChild<QPushButton*>(QStringLiteral("pbStart"));
     main.show();

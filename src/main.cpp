@@ -1,8 +1,11 @@
 #include "app/App.h"
+#include "app/AppIcon.h"
 #include "app/CommandLine.h"
-#include "app/SingleInstance.h"
+#include "app/StartUp.h"
 
 #include <cstdio>
+#include <QApplication>
+#include <QSystemTrayIcon>
 
 int main(int argc, char** argv) {
     // Answered before the toolkit starts, so that the switches work where no display can be reached.
@@ -15,8 +18,19 @@ int main(int argc, char** argv) {
         std::fputs(reply.err.toLocal8Bit().constData(), stderr);
         return reply.exitCode;
     }
+    // Read before the toolkit's platform plugin takes them out of the environment.
     const ActivationToken token = ActivationToken::fromEnvironment();
-    App app(argc, argv);
-    app.setActivationToken(token);
-    return app.run();
+
+    QApplication application(argc, argv);
+    setProgramIdentity();
+
+    StartUp start(token);
+    if (const StartUp::Outcome outcome = start.run(); outcome != StartUp::Outcome::Run)
+        return StartUp::exitCode(outcome);
+
+    App app(start.context());
+    app.answerOtherStarts(start.takeInstance());
+    app.setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
+    app.openMainWindow();
+    return QApplication::exec();
 }

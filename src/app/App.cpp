@@ -8,18 +8,15 @@
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Speaker.h"
 #include "SingleInstance.h"
-#include "store/DatabaseFile.h"
-#include "store/DatabaseLocation.h"
-#include "widgets/WindowRegistry.h"
+#include "widgets/OneWindow.h"
+#include "WindowActivation.h"
 #include "windows/About.h"
+#include "windows/Hint1.h"
 
-#include <exception>
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
+#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -31,142 +28,134 @@ void enableAll(const QMenu* menu) {
 }
 } // namespace
 
-App::App(int& argc, char** argv)
-    : QApplication(argc, argv), m_menuBar1(std::make_unique<MenuBar1>()), m_editBar(std::make_unique<EditBar>()) {
-    setApplicationName(QStringLiteral("Kestrelvane"));
-    setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
-    // Ties the windows to the installed desktop entry of the same name.
-    setDesktopFileName(QStringLiteral(KESTRELVANE_APP_ID));
-    setWindowIcon(appIcon());
-
+App::App(const code::RunContext& context, QObject* parent)
+    : QObject(parent), m_context(context), m_menuBar1(std::make_unique<MenuBar1>()),
+      m_editBar(std::make_unique<EditBar>()) {
     MenuBar1* bar = m_menuBar1.get();
     connect(bar->mNewCategory, &QAction::triggered, this, &App::_mNewCategory_Action);
     connect(bar->mOpenMain, &QAction::triggered, this, &App::_mOpenMain_Action);
     connect(bar->FileQuit, &QAction::triggered, this, &App::quitProgram);
-    connect(bar->mAppData, &QAction::triggered, this, &App::_mAppData_Action);
-    connect(bar->mProgramFolder, &QAction::triggered, this, &App::_mProgramFolder_Action);
     connect(bar->mHomePage, &QAction::triggered, this, &App::_mHomePage_Action);
     connect(bar->mAbout, &QAction::triggered, this, &App::_mAbout_Action);
     connect(bar->mPrefs, &QAction::triggered, this, &App::_mPrefs_Action);
     connect(bar, &SharedMenuBar::aboutToShowMenu, this, &App::enableMenuItems);
-    wireWindows();
+    setTrayAvailable(false);
 }
 
 App::~App() {
-    whenCreated<Main>() = nullptr;
-    whenCreated<NewCategory>() = nullptr;
-    whenCreated<EditCategory>() = nullptr;
-    whenCreated<About>() = nullptr;
-    // Speech, windows and menus go before the application object does.
-    speech::shutDown();
-    delete m_tray;
-    m_tray = nullptr;
+    // The windows show the menus and reach the speaker: they go first, as their owner does.
+    for (QWidget* window : std::initializer_list<QWidget*>{m_hint, m_about, m_editCategory, m_newCategory, m_main})
+        delete window;
+    m_tray.reset();
     m_trayMenu.reset();
+    speech::shutDown();
 }
 
-int App::run() {
-    QTimer::singleShot(0, this, &App::Event_Open);
-    return exec();
+void App::answerOtherStarts(std::unique_ptr<SingleInstance> instance) {
+    m_instance = std::move(instance);
+    if (m_instance)
+        connect(m_instance.get(), &SingleInstance::activationRequested, this, &App::bringMainForward);
 }
 
-void App::Event_Open() {
-    m_quitRequested = false;
-    m_context.AppDataFolder = ProgramFolder::path();
-
-    m_menuBar1->mAppData->setVisible(false);
-    m_menuBar1->mProgramFolder->setVisible(false);
-    m_menuBar1->mHelpSep1->setVisible(false);
-    m_menuBar1->mSepOpenMain->setVisible(true);
-    m_menuBar1->mOpenMain->setVisible(true);
-
-    if (OpenDB()) {
-        setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
-        showWindow<Main>(m_context);
-        return;
-    }
-    if (m_quitRequested)
-        return; // OpenDB has told the user already
-    QString message = QStringLiteral("Can't open database file.");
-    if (!m_openProblem.isEmpty())
-        message += QLatin1Char(' ') + m_openProblem;
-    MessageBox::information(nullptr, message);
-    Quit();
+Main* App::openMainWindow() {
+    const bool made = !m_main;
+    // The program's own window opens where it was last closed, never over the window it was opened from.
+    Main* main = showOneWindow(
+        m_main,
+        [this] {
+            auto* window = new Main(m_context, *m_menuBar1);
+            connect(window, &Main::statusChanged, this, &App::showStatus);
+            connect(window, &Main::changeCategoryRequested, this, &App::openEditCategory);
+            return window;
+        },
+        [](Main* window) {
+            speech::prepare();
+            window->Event_Open();
+        },
+        nullptr);
+    // On a first run the hint tells how to begin; once the window is up, so that it is not hidden behind it
+    // where no window manager keeps the stacking.
+    if (made && m_context.FirstRun)
+        QTimer::singleShot(0, main, [this, main] { openHint(main); });
+    return main;
 }
 
-bool App::OpenDB() {
-    m_openProblem.clear();
-    try {
-        // Beside the program, unless the program sits where no file can be made (an installed copy): then in
-        // the user's data folder.
-        const QFileInfo programFolder(ProgramFolder::path());
-        const QString dataFolder = programFolder.isDir() ? DatabaseLocation::folder(programFolder.absoluteFilePath(),
-                                                                                    ProgramFolder::userDataPath())
-                                                         : QString();
-        if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir()) {
-            MessageBox::information(nullptr, QStringLiteral("Can't access Kestrelvane.sqlite database file."));
-            Quit();
-            return false;
-        }
-        m_context.AppDataFolder = dataFolder;
-        const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
-        if (!claimDatabase(file))
-            return false;
-        m_context.fGlobalDB = file;
-        if (!store::needsCreating(file)) {
-            m_openProblem = store::unusableReason(file);
-            if (!m_openProblem.isEmpty())
-                return false;
-            m_context.FirstRun = false;
-            return true;
-        }
-        m_context.FirstRun = true;
-        return CreateDatabase();
-    } catch (const std::exception&) {
-        MessageBox::information(nullptr, QStringLiteral("An error occurred in App.OpenDB"));
-        return false;
-    }
+NewCategory* App::openNewCategory() {
+    return showOneWindow(
+        m_newCategory,
+        [this] {
+            auto* dialog = new NewCategory(m_context.fGlobalDB, *m_editBar);
+            connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
+            return dialog;
+        },
+        [](NewCategory* dialog) { dialog->Event_Open(); }, QApplication::activeWindow());
 }
 
-bool App::CreateDatabase() {
-    if (store::createDatabase(m_context.fGlobalDB, nullptr))
-        return true;
-    MessageBox::information(nullptr, QStringLiteral("Can't create database file. Make sure you have the program "
-                                                    "installed in a folder where files can be created."));
-    Quit();
-    return false;
+EditCategory* App::openEditCategory(qint64 categoryId) {
+    if (m_editCategory) // open already, perhaps for another category: it takes this one
+        m_editCategory->Init(categoryId);
+    return showOneWindow(
+        m_editCategory,
+        [this, categoryId] {
+            auto* dialog = new EditCategory(m_context.fGlobalDB, *m_editBar);
+            connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
+            return dialog;
+        },
+        [categoryId](EditCategory* dialog) {
+            dialog->Event_Open();
+            dialog->Init(categoryId);
+        },
+        QApplication::activeWindow());
 }
 
-void App::wireWindows() {
-    whenCreated<Main>() = [this](Main* main) {
-        connect(main, &Main::statusChanged, this, &App::showStatus);
-        speech::prepare();
-    };
-    auto wireDialog = [this](CategoryDialog* dialog) {
-        connect(dialog, &CategoryDialog::saved, this, &App::categorySaved);
-    };
-    whenCreated<NewCategory>() = wireDialog;
-    whenCreated<About>() = [this](About* about) { about->setDatabaseFile(m_context.fGlobalDB); };
-    whenCreated<EditCategory>() = wireDialog;
+About* App::openAbout() {
+    return showOneWindow(
+        m_about, [this] { return new About(m_context.fGlobalDB); }, [](About* about) { about->Event_Open(); },
+        QApplication::activeWindow());
+}
+
+Hint1* App::openHint(QWidget* above) {
+    // A hint still open from an earlier main window floats above this one from now on.
+    if (m_hint)
+        placeOver(m_hint, above);
+    return showOneWindow(
+        m_hint, [] { return new Hint1; }, [](Hint1* hint) { hint->Event_Open(); }, above);
+}
+
+Main* App::mainWindow() const {
+    return m_main;
+}
+
+NewCategory* App::newCategoryWindow() const {
+    return m_newCategory;
+}
+
+EditCategory* App::editCategoryWindow() const {
+    return m_editCategory;
+}
+
+About* App::aboutWindow() const {
+    return m_about;
+}
+
+Hint1* App::hintWindow() const {
+    return m_hint;
 }
 
 void App::categorySaved(qint64 categoryId, bool stopCycle) {
-    showWindow<Main>(m_context)->showSavedCategory(categoryId, stopCycle);
-}
-
-void App::_mAppData_Action() {
-    Desktop::openFolder(m_context.AppDataFolder);
-}
-
-void App::_mProgramFolder_Action() {
-    Desktop::openFolder(ProgramFolder::path());
-}
-
-void App::_mAbout_Action() {
-    showWindow<About>();
+    openMainWindow()->showSavedCategory(categoryId, stopCycle);
 }
 
 void App::_mOpenMain_Action() {
-    showWindow<Main>(m_context);
+    openMainWindow();
+}
+
+void App::_mNewCategory_Action() {
+    openNewCategory();
+}
+
+void App::_mAbout_Action() {
+    openAbout();
 }
 
 void App::_mPrefs_Action() {
@@ -177,25 +166,25 @@ void App::_mHomePage_Action() {
     Desktop::openUrl(Desktop::homePage());
 }
 
-void App::_mNewCategory_Action() {
-    showWindow<NewCategory>(m_context.fGlobalDB);
+void App::quitProgram() {
+    // Closing the windows lets the main window store its state.
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
 }
 
 void App::enableMenuItems() {
-    // Every item is enabled when a menu opens, unless the window in front says otherwise.
+    // Every item is enabled when a menu opens, unless the main window says otherwise.
     for (QMenu* menu : m_menuBar1->menus())
         enableAll(menu);
-    // The bar with these menus is the main window's.
-    if (Main* main = windowOf<Main>())
-        main->Event_EnableMenuItems();
+    if (m_main)
+        m_main->Event_EnableMenuItems();
     else
         m_menuBar1->mImport->setEnabled(false); // no category to import into
     enablePauseItems();
 }
 
 void App::enablePauseItems() {
-    const Main* main = windowOf<Main>();
-    const bool running = main && main->isCycleRunning();
+    const bool running = m_main && m_main->isCycleRunning();
     m_menuBar1->mPause15Minutes->setEnabled(running);
     m_menuBar1->mPause1Hour->setEnabled(running);
 }
@@ -212,10 +201,9 @@ QString App::status() const {
 void App::setTrayAvailable(bool available) {
     // With a tray icon to lead back in, the program outlives its windows; without one, closing the last
     // window (after the main window has stored its state) ends the run.
-    setQuitOnLastWindowClosed(!available);
+    QApplication::setQuitOnLastWindowClosed(!available);
     if (!available) {
-        delete m_tray;
-        m_tray = nullptr;
+        m_tray.reset();
         m_trayMenu.reset();
         return;
     }
@@ -235,24 +223,25 @@ void App::setTrayAvailable(bool available) {
         enableAll(m_trayMenu.get());
         enablePauseItems();
     });
-    m_tray = new QSystemTrayIcon(appIcon());
+    m_tray = std::make_unique<QSystemTrayIcon>(appIcon());
     m_tray->setToolTip(QStringLiteral("Kestrelvane"));
     m_tray->setContextMenu(m_trayMenu.get());
-    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
-            _mOpenMain_Action();
+            openMainWindow();
     });
     m_tray->show();
 }
 
-void App::quitProgram() {
-    // Closing the windows lets the main window store its state.
-    closeAllWindows();
-    quit();
-}
-
-void App::Quit() {
-    m_quitRequested = true;
-    // The event loop may not run yet when a test drives the start; exit() then does nothing.
-    QCoreApplication::exit(1);
+void App::bringMainForward(const ActivationToken& token) {
+    // Without a tray icon, a run whose windows are all closed is ending.
+    if (!m_main && !keepsRunningWithoutWindows())
+        return;
+    // As "Open Main Window" does: a window closed into the tray is made again.
+    Main* main = openMainWindow();
+    main->setWindowState(main->windowState() & ~Qt::WindowMinimized);
+    // A box that waits for an answer stays in front of the window it belongs to.
+    QWidget* front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : main;
+    WindowActivation::bringToFront(front, token);
+    qCInfo(lcInstance) << "another start brought the main window forward; visible:" << main->isVisible();
 }

@@ -1,5 +1,7 @@
 #include "AppIcon.h"
 
+#include <QApplication>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -32,4 +34,12 @@ QIcon drawnIcon() {
 
 QIcon appIcon() {
     return QIcon::fromTheme(QStringLiteral(KESTRELVANE_APP_ID), drawnIcon());
+}
+
+void setProgramIdentity() {
+    QApplication::setApplicationName(QStringLiteral("Kestrelvane"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
+    // Ties the windows to the installed desktop entry of the same name.
+    QApplication::setDesktopFileName(QStringLiteral(KESTRELVANE_APP_ID));
+    QApplication::setWindowIcon(appIcon());
 }

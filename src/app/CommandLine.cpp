@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include <QCommandLineParser>
+
 namespace {
 const QString kUsage = QStringLiteral("Usage: kestrelvane [--help | --version]\n");
 
@@ -13,23 +15,41 @@ QString help() {
                         "  --help     print this help and exit\n"
                         "  --version  print the program's name and version and exit\n");
 }
+
+// The argument the parser could not take, as the user typed it: an unknown switch, a value given to a switch,
+// or a word that is no switch at all.
+QString firstRefused(const QStringList& arguments, const QStringList& known) {
+    for (const QString& argument : arguments) {
+        if (!known.contains(argument))
+            return argument;
+    }
+    return arguments.isEmpty() ? QString() : arguments.first();
+}
 } // namespace
 
 CommandLine::Reply CommandLine::reply(const QStringList& arguments) {
+    const QCommandLineOption helpSwitch(QStringLiteral("help"));
+    const QCommandLineOption versionSwitch(QStringLiteral("version"));
+    QCommandLineParser parser;
+    parser.addOption(helpSwitch);
+    parser.addOption(versionSwitch);
+
     Reply reply;
-    // An unknown argument is refused even beside a known switch: a typing slip must not pass unnoticed.
-    for (const QString& argument : arguments) {
-        if (argument != QLatin1String("--help") && argument != QLatin1String("--version")) {
-            reply.err = QStringLiteral("kestrelvane: unknown argument '%1'\n").arg(argument) + kUsage;
-            reply.exitCode = 2;
-            return reply;
-        }
+    // QCommandLineParser takes the program's name first. An unknown argument is refused even beside a known
+    // switch: a typing slip must not pass unnoticed.
+    const QStringList known{QStringLiteral("--help"), QStringLiteral("--version")};
+    const bool parsed = parser.parse(QStringList{QStringLiteral("kestrelvane")} + arguments);
+    // "--" would end the switches and let the words after it through.
+    if (!parsed || !parser.positionalArguments().isEmpty() || arguments.contains(QStringLiteral("--"))) {
+        reply.err = QStringLiteral("kestrelvane: unknown argument '%1'\n").arg(firstRefused(arguments, known)) + kUsage;
+        reply.exitCode = 2;
+        return reply;
     }
-    if (arguments.isEmpty())
-        reply.run = true;
-    else if (arguments.first() == QLatin1String("--help"))
+    if (parser.isSet(helpSwitch) && (!parser.isSet(versionSwitch) || arguments.first() == known.first()))
         reply.out = help();
-    else
+    else if (parser.isSet(versionSwitch))
         reply.out = QStringLiteral("Kestrelvane %1\n").arg(QStringLiteral(KESTRELVANE_VERSION));
+    else
+        reply.run = true;
     return reply;
 }

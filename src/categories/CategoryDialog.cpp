@@ -5,23 +5,25 @@
 #include "store/OneLine.h"
 #include "store/ReminderStore.h"
 #include "widgets/DesignUnits.h"
-#include "widgets/DialogLikeWindow.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile, QWidget* parent)
-    : QMainWindow(parent), m_databaseFile(databaseFile) {
+CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile, const EditBar& bar, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
+      m_databaseFile(databaseFile) {
     setWindowTitle(title);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
-    if (const EditBar* bar = EditBar::instance())
-        setMenuBar(bar->createFor(this));
+    setSizeGripEnabled(false);
 
+    // The Edit menu above the content, as a window's own bar.
     auto* content = new QWidget(this);
-    setCentralWidget(content);
-    setMaximumSize(32000, 32000);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setMenuBar(bar.createFor(this));
+    frame->addWidget(content);
 
     tfName = new QLineEdit(content);
     tfName->setObjectName(QStringLiteral("tfName"));
@@ -39,18 +41,12 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
     layout->addWidget(pbSave, 0, Qt::AlignHCenter);
     layout->addStretch(1);
 
-    // Escape leaves as the close box does: nothing written, the typed name gone with the window.
-    dialoglike::closeOnEscape(this);
-
+    // As a dialog: Escape leaves as the close box does (nothing written, the typed name gone with the window), and
+    // Return presses Save while it is enabled.
     connect(tfName, &QLineEdit::textChanged, this, &CategoryDialog::tfName_TextChange);
-    // Return presses the default button while it is enabled.
-    connect(tfName, &QLineEdit::returnPressed, this, [this] {
-        if (pbSave->isEnabled())
-            pbSave->click();
-    });
     connect(pbSave, &QPushButton::clicked, this, &CategoryDialog::pbSave_Action);
     const QSize size = kDesignSize.expandedTo(content->minimumSizeHint());
-    resize(size.width(), size.height() + (menuWidget() ? menuWidget()->sizeHint().height() : 0));
+    resize(size.width(), size.height() + frame->menuBar()->sizeHint().height());
 }
 
 CategoryDialog::~CategoryDialog() = default;
@@ -65,6 +61,11 @@ void CategoryDialog::Event_Open() {
 
 void CategoryDialog::tfName_TextChange() {
     pbSave->setEnabled(true);
+}
+
+void CategoryDialog::showName(const QString& name) {
+    // A change of the field like any other: a loaded name can be saved at once.
+    tfName->setText(name);
 }
 
 QString CategoryDialog::typedName() const {

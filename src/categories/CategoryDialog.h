@@ -1,15 +1,16 @@
 #pragma once
 
 #include <memory>
-#include <QMainWindow>
+#include <QDialog>
 
+class EditBar;
 class QLineEdit;
 class QPushButton;
 class ReminderStore;
 
 // What the two category windows share: a name field and a Save button that stays disabled until the name
 // changes, the Edit-only menu bar, and a database connection of their own.
-class CategoryDialog : public QMainWindow {
+class CategoryDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,21 +27,23 @@ signals:
     void saved(qint64 categoryId, bool stopCycle);
 
 protected:
-    CategoryDialog(const QString& title, const QString& databaseFile, QWidget* parent);
+    CategoryDialog(const QString& title, const QString& databaseFile, const EditBar& bar, QWidget* parent);
     ~CategoryDialog() override;
     Q_DISABLE_COPY_MOVE(CategoryDialog)
 
     // The name as typed, made one line for storing.
     QString typedName() const;
+    // Puts a stored name into the field, as the window opens.
+    void showName(const QString& name);
     // Tells the user why the name could not be stored; the window stays open with the name as typed.
     void reportSaveFailure();
     // Tells the listeners about the stored category, then closes this window.
     void handOver(qint64 categoryId, bool stopCycle);
 
-    QLineEdit* tfName;
-    QPushButton* pbSave;
     std::unique_ptr<ReminderStore> m_store;
 
 private:
+    QLineEdit* tfName;
+    QPushButton* pbSave;
     QString m_databaseFile;
 };

@@ -3,10 +3,8 @@
 #include "platform/MessageBox.h"
 #include "store/ReminderStore.h"
 
-#include <QLineEdit>
-
-EditCategory::EditCategory(const QString& databaseFile, QWidget* parent)
-    : CategoryDialog(QStringLiteral("Change Category"), databaseFile, parent) {}
+EditCategory::EditCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent)
+    : CategoryDialog(QStringLiteral("Change Category"), databaseFile, bar, parent) {}
 
 void EditCategory::Init(qint64 categoryId) {
     CategoryID = categoryId;
@@ -15,7 +13,7 @@ void EditCategory::Init(qint64 categoryId) {
         MessageBox::information(this, QStringLiteral("Whoops. Something went wrong."));
         return;
     }
-    tfName->setText(*name);
+    showName(*name);
 }
 
 void EditCategory::pbSave_Action() {

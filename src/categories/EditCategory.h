@@ -7,7 +7,7 @@ class EditCategory : public CategoryDialog {
     Q_OBJECT
 
 public:
-    explicit EditCategory(const QString& databaseFile, QWidget* parent = nullptr);
+    EditCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent = nullptr);
 
     // Loads the current name of the given category into the field; it is the one renamed.
     void Init(qint64 categoryId);

@@ -2,10 +2,8 @@
 
 #include "store/ReminderStore.h"
 
-#include <QLineEdit>
-
-NewCategory::NewCategory(const QString& databaseFile, QWidget* parent)
-    : CategoryDialog(QStringLiteral("Make a New Category"), databaseFile, parent) {}
+NewCategory::NewCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent)
+    : CategoryDialog(QStringLiteral("Make a New Category"), databaseFile, bar, parent) {}
 
 void NewCategory::pbSave_Action() {
     const std::optional<qint64> id = m_store->isOpen() ? m_store->addCategory(typedName()) : std::nullopt;

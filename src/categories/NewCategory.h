@@ -7,7 +7,7 @@ class NewCategory : public CategoryDialog {
     Q_OBJECT
 
 public:
-    explicit NewCategory(const QString& databaseFile, QWidget* parent = nullptr);
+    NewCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent = nullptr);
 
     void pbSave_Action() override;
 };

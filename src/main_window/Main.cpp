@@ -10,7 +10,6 @@
 #include "store/ReminderStore.h"
 #include "widgets/DesignUnits.h"
 #include "WindowGeometry.h"
-#include "windows/Hint1.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -62,24 +61,18 @@ int threeDigitWidth(const QLineEdit* field) {
 
 } // namespace
 
-Main::Main(const code::RunContext& context, QWidget* parent)
-    : QMainWindow(parent), m_context(context), m_list(new ReminderList(context.fGlobalDB, this)),
+Main::Main(const code::RunContext& context, const MenuBar1& bar, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_bar(bar), m_list(new ReminderList(context.fGlobalDB, this)),
       NagModel(m_list->model()) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
     createControls();
-    if (const MenuBar1* bar = MenuBar1::instance()) {
-        setMenuBar(bar->createFor(this));
-        AddMenuHandlers();
-    }
+    setMenuBar(bar.createFor(this));
+    AddMenuHandlers();
 }
 
 Main::~Main() {
-    // The view and its editor go after the store: an editor closing then must not store into it.
-    m_delegate->onOpened = nullptr;
-    m_delegate->onTextEdited = nullptr;
-    m_delegate->onKey = nullptr;
-    m_delegate->onEditEnded = nullptr;
-    m_delegate->onCancelled = nullptr;
+    // The view and an editor still open go after the list (a child made before them): an editor closing then must
+    // not store into it.
     NagModel->disconnect(this);
     m_list->disconnect(this);
 }
@@ -212,17 +205,16 @@ void Main::createControls() {
 
     m_delegate = new ReminderDelegate(NagList);
     NagList->setItemDelegate(m_delegate);
-    m_delegate->onOpened = [this](int row, int column) { NagList_CellGotFocus(row, column); };
-    m_delegate->onTextEdited = [this](int row, int column) { NagList_CellTextChange(row, column); };
-    m_delegate->onKey = [this](int row, int column, int key) { return NagList_CellKeyDown(row, column, key); };
-    m_delegate->onEditEnded = [this](int row, int column) { NagList_CellLostFocus(row, column); };
-    m_delegate->onCancelled = [this] { SaveCell = false; };
+    connect(m_delegate, &ReminderDelegate::editorMoveRequested, this, &Main::NagList_CellKeyDown);
     connect(NagList, &QTableView::clicked, this,
             [this](const QModelIndex& index) { NagList_CellClick(index.row(), index.column()); });
+    // What the user changes in a cell reaches the model first (the delegate commits an edit as it ends); the model
+    // tells what changed, and that is stored.
     connect(NagModel, &ReminderModel::checkToggled, this, [this](int row) {
         NagList_CellAction(row, ReminderModel::OnColumn);
         announceSwitch(row);
     });
+    connect(NagModel, &ReminderModel::textEdited, this, &Main::SaveTheCell);
     connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
 
     // What a screen reader announces. Buttons and labels are named by what they show, so that a listener hears
@@ -289,12 +281,6 @@ void Main::Event_Open() {
     else if (pmCategory->count() > 0)
         pmCategory->setCurrentIndex(0);
 
-    if (m_context.FirstRun) {
-        // Once this window is up, so that the hint is not hidden behind it where no window manager keeps
-        // the stacking.
-        QTimer::singleShot(0, this, [this] { Hint1::showAbove(this); });
-    }
-
     if (!store::isWritable(m_context.fGlobalDB)) {
         MessageBox::information(this, QStringLiteral("The database file %1 is read-only. Your reminders are shown and "
                                                      "spoken, but no change you make can be stored.")
@@ -350,6 +336,17 @@ void Main::pmCategory_Change(int index) {
 
 void Main::LoadReminders(qint64 categoryId) {
     m_list->load(categoryId);
+    placeCursorOnSelection();
+}
+
+void Main::placeCursorOnSelection() {
+    const int row = m_list->selectedRow();
+    if (row < 0)
+        return;
+    const QModelIndex current = NagList->currentIndex();
+    NagList->selectionModel()->setCurrentIndex(
+        NagModel->index(row, current.isValid() ? current.column() : int(ReminderModel::TextColumn)),
+        QItemSelectionModel::NoUpdate);
 }
 
 std::optional<qint64> Main::selectedCategoryId() const {

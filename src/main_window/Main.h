@@ -7,6 +7,7 @@
 #include <optional>
 #include <QMainWindow>
 
+class MenuBar1;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,16 +26,14 @@ class Main : public QMainWindow, private CycleList {
     Q_OBJECT
 
 public:
-    explicit Main(const code::RunContext& context, QWidget* parent = nullptr);
+    // bar: the application's menu bar, which the window shows and whose File commands are its own.
+    Main(const code::RunContext& context, const MenuBar1& bar, QWidget* parent = nullptr);
     ~Main() override;
     Q_DISABLE_COPY_MOVE(Main)
 
     // The content area as designed at the default font: the size of a window opened with no size stored. The
     // smallest the window gets is what its controls need.
     static constexpr QSize kDesignSize{907, 400};
-    // The program's own window opens where it was last closed, never over the window it was opened from.
-    static constexpr bool kOpensOverItsOpener = false;
-
     void Event_Open();
     void Event_Close();
     // The main window's rules for the File menu, applied when a menu is about to open.
@@ -53,6 +52,8 @@ signals:
     // What the window has to say outside itself: the countdown while a cycle runs, the program's name
     // otherwise.
     void statusChanged(const QString& text);
+    // "Change Category" was chosen for the selected category: its window is to open.
+    void changeCategoryRequested(qint64 categoryId);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,16 +67,17 @@ private slots:
 
     // Editing in the list.
     void NagList_CellClick(int row, int column);
+    // The user switched a row's check box: the switch is stored.
     void NagList_CellAction(int row, int column);
-    void NagList_CellGotFocus(int row, int column);
-    void NagList_CellTextChange(int row, int column);
-    bool NagList_CellKeyDown(int row, int column, int key);
+    // Up or Down in an open editor: the edit moves to the row above or below.
+    void NagList_CellKeyDown(const QModelIndex& edited, int offset);
     // A key pressed on the list itself (no editor open): Space switches the selected reminder, F2 opens its
     // text, Alt+Up and Alt+Down move it, Delete deletes it. True when the key was the list's.
     bool NagList_KeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void NagList_CellLostFocus(int row, int column);
+    // The window closes: an edit still open is ended as leaving the cell ends it, and so stored.
     void NagList_Close();
-    void SaveTheCell(int row);
+    // The user changed a row's text; before: what it showed, put back should the database refuse the new one.
+    void SaveTheCell(int row, const QString& before);
 
     // Order, adding and deleting.
     void NagList_DragReorderRows();
@@ -109,6 +111,8 @@ private:
     void selectCategory(qint64 categoryId);
 
     void createControls();
+    // Moves the list's current index (the keyboard's place) to the selected row, for what the user did.
+    void placeCursorOnSelection();
     void AddMenuHandlers();
     void startCycle();
     void stopCycleIfRunning();
@@ -124,6 +128,7 @@ private:
     int menuBarHeight() const;
 
     const code::RunContext m_context;
+    const MenuBar1& m_bar;
 
     QComboBox* pmCategory;
     QTableView* NagList;
@@ -143,7 +148,6 @@ private:
     // The last failure to store the interval that the user was told of; empty after a success.
     QString m_intervalError;
     bool DoneLoading = false;
-    bool SaveCell = false;
 
     ReminderDelegate* m_delegate;
 };

@@ -1,12 +1,10 @@
 // The main window's category commands: renaming and deleting the selected category.
 #include "Main.h"
 
-#include "categories/EditCategory.h"
 #include "platform/MessageBox.h"
 #include "reminder_list/ReminderList.h"
 #include "reminder_list/ReminderModel.h"
 #include "store/ReminderStore.h"
-#include "widgets/WindowRegistry.h"
 
 #include <QComboBox>
 
@@ -14,7 +12,7 @@ void Main::_mChangeCategory_Action() {
     const std::optional<qint64> category = selectedCategoryId();
     if (pmCategory->count() == 0 || !category)
         return;
-    showWindow<EditCategory>(m_context.fGlobalDB)->Init(*category);
+    emit changeCategoryRequested(*category);
 }
 
 void Main::_mDeleteCategory_Action() {

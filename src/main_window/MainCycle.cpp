@@ -33,7 +33,7 @@ int Main::selectedRow() const {
 }
 
 void Main::selectRow(int row) {
-    m_list->selectRow(row, ReminderList::Cursor::Stays);
+    m_list->selectRow(row);
 }
 
 bool Main::isCycleRunning() const {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
 
@@ -23,57 +22,25 @@ void Main::NagList_CellClick(int row, int column) {
 void Main::NagList_CellAction(int row, int column) {
     if (column == ReminderModel::OnColumn)
         m_list->storeSwitch(row);
-    if (column == ReminderModel::TextColumn && SaveCell)
-        SaveTheCell(row);
 }
 
-void Main::NagList_CellGotFocus(int row, int) {
-    SaveCell = false;
-    m_list->beginEdit(row);
-}
-
-void Main::NagList_CellTextChange(int, int) {
-    SaveCell = true;
-}
-
-bool Main::NagList_CellKeyDown(int row, int column, int key) {
-    int target;
-    switch (key) {
-    case Qt::Key_Up:
-        target = row - 1;
-        break;
-    case Qt::Key_Down:
-        target = row + 1;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        target = row;
-        break;
-    default:
-        return false;
-    }
-    const int rows = NagModel->rowCount();
-    target = std::clamp(target, 0, rows - 1);
-    if (target != row) {
-        // Leaving the cell ends its edit (and stores it when changed) before the next one opens.
-        const QModelIndex index = NagModel->index(target, column);
-        NagList->setCurrentIndex(index);
-        NagList->edit(index);
-    }
-    return true;
+void Main::NagList_CellKeyDown(const QModelIndex& edited, int offset) {
+    const int row = edited.row();
+    const int target = std::clamp(row + offset, 0, NagModel->rowCount() - 1);
+    if (target == row)
+        return;
+    // Moving the current index ends the open edit (and stores it when changed) before the next one opens.
+    const QModelIndex index = NagModel->index(target, edited.column());
+    NagList->setCurrentIndex(index);
+    NagList->edit(index);
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     // The spoken cycle moves the selection without the keyboard's place in the list; coming into the list, the
     // keyboard (and a screen reader with it) starts at the selected reminder.
-    if (watched == NagList && event->type() == QEvent::FocusIn) {
-        const int row = m_list->selectedRow();
-        const QModelIndex current = NagList->currentIndex();
-        if (row >= 0 && current.row() != row)
-            NagList->selectionModel()->setCurrentIndex(
-                NagModel->index(row, current.isValid() ? current.column() : int(ReminderModel::TextColumn)),
-                QItemSelectionModel::NoUpdate);
-    }
+    if (watched == NagList && event->type() == QEvent::FocusIn &&
+        NagList->currentIndex().row() != m_list->selectedRow())
+        placeCursorOnSelection();
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))
@@ -112,23 +79,12 @@ bool Main::NagList_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void Main::NagList_CellLostFocus(int row, int column) {
-    NagList_CellAction(row, column);
-}
-
 void Main::NagList_Close() {
-    // The row being edited is the one to store, wherever the selection is.
-    QLineEdit* editor = m_delegate->editor();
-    const QModelIndex edited = m_delegate->editedIndex();
-    if (!SaveCell || !editor || !edited.isValid())
-        return;
-    NagModel->setData(edited, editor->text());
-    SaveTheCell(edited.row());
+    m_delegate->commitOpenEditor();
 }
 
-void Main::SaveTheCell(int row) {
-    SaveCell = false;
-    m_list->storeText(row);
+void Main::SaveTheCell(int row, const QString& before) {
+    m_list->storeText(row, before);
 }
 
 void Main::NagList_DragReorderRows() {
@@ -152,8 +108,10 @@ void Main::pbAdd_Action() {
         MessageBox::information(this, QStringLiteral("Please select a category first."));
         return;
     }
-    if (const std::optional<int> row = m_list->addReminder(*category))
+    if (const std::optional<int> row = m_list->addReminder(*category)) {
+        placeCursorOnSelection();
         NagList->scrollTo(NagModel->index(*row, ReminderModel::TextColumn));
+    }
 }
 
 void Main::pbDelete_Action() {
@@ -167,6 +125,8 @@ void Main::pbDelete_Action() {
     const QString question = QStringLiteral("Are you sure that you want to delete '") +
                              NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
     if (MessageBox::question(this, question) != MessageBox::Yes) {
+        // No deletes nothing, yet ends as every change of the list ends, with the renumbering: the stored order
+        // matches the rows as shown whatever came before (a refused write, another program's change).
         m_list->saveOrder();
         return;
     }
@@ -175,4 +135,5 @@ void Main::pbDelete_Action() {
         return;
     }
     m_list->deleteReminder(id);
+    placeCursorOnSelection();
 }

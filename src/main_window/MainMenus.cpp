@@ -9,7 +9,7 @@
 void Main::AddMenuHandlers() {
     // The File menu is this window's alone, so its commands come here whichever window is active: where no
     // window manager hands the focus back after a dialog, this window may not be the active one.
-    const MenuBar1* bar = MenuBar1::instance();
+    const MenuBar1* bar = &m_bar;
     connect(bar->mExport, &QAction::triggered, this, &Main::_mExport_Action);
     connect(bar->mImport, &QAction::triggered, this, &Main::_mImport_Action);
     connect(bar->mChangeCategory, &QAction::triggered, this, &Main::_mChangeCategory_Action);
@@ -19,7 +19,7 @@ void Main::AddMenuHandlers() {
 }
 
 void Main::Event_EnableMenuItems() {
-    const MenuBar1* bar = MenuBar1::instance();
+    const MenuBar1* bar = &m_bar;
     bar->mOpenMain->setEnabled(false);
     const bool categoryCommands = pmCategory->currentIndex() >= 0 && !m_cycle->isRunning();
     // With or without a selected category: after the last one is deleted, it is the only way on.

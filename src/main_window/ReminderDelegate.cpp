@@ -90,31 +90,33 @@ QWidget* ReminderDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     // A line edit keeps 32,767 characters by default and would cut a longer reminder when it is stored.
     editor->setMaxLength(std::numeric_limits<int>::max());
     m_editor = editor;
-    m_index = index;
-    const int row = index.row();
-    const int column = index.column();
-    connect(editor, &QLineEdit::textEdited, this, [this, row, column] {
-        if (onTextEdited)
-            onTextEdited(row, column);
-    });
-    if (onOpened)
-        onOpened(row, column);
+    m_edited = index;
     return editor;
 }
 
-void ReminderDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    QStyledItemDelegate::setModelData(editor, model, index);
-    if (onEditEnded)
-        onEditEnded(index.row(), index.column());
+void ReminderDelegate::commitOpenEditor() {
+    if (!m_editor)
+        return;
+    QLineEdit* editor = m_editor;
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
 }
 
 bool ReminderDelegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && object == m_editor) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && onCancelled)
-            onCancelled();
-        else if (onKey && m_index.isValid() && onKey(m_index.row(), m_index.column(), key->key()))
+    if (event->type() == QEvent::KeyPress && object == m_editor && m_edited.isValid()) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            emit editorMoveRequested(m_edited, -1);
             return true;
+        case Qt::Key_Down:
+            emit editorMoveRequested(m_edited, 1);
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true; // the editor keeps the keyboard; Return or a click ends the edit
+        default:
+            break;
+        }
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

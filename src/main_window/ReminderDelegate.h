@@ -1,34 +1,30 @@
 #pragma once
 
-#include <functional>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include <QLineEdit>
+class QLineEdit;
 
 // Draws the list's check boxes centred and toggles them on a click anywhere in their cell, and runs the
-// in-place editor of the text column, reporting what happens in it to the window through callbacks.
+// in-place editor of the text column through Qt's own editor lifecycle: the typed text reaches the model when
+// the edit ends (Return, the focus leaving, another cell edited), Escape abandons it.
 class ReminderDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     explicit ReminderDelegate(QObject* parent = nullptr);
 
-    std::function<void(int row, int column)> onOpened;       // an editor was opened on the cell
-    std::function<void(int row, int column)> onTextEdited;   // the user changed the editor's text
-    std::function<bool(int row, int column, int key)> onKey; // a key in the editor; true consumes it
-    std::function<void(int row, int column)> onEditEnded;    // the edit ended (Return or focus left)
-    std::function<void()> onCancelled;                       // the edit was abandoned with Escape
-
-    // The open editor, if any, and the cell it edits.
-    QLineEdit* editor() const { return m_editor; }
-    QModelIndex editedIndex() const { return m_index; }
-
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // Ends an open edit as leaving the cell does, so that the typed text reaches the model.
+    void commitOpenEditor();
+
+signals:
+    // Up (-1) or Down (+1) was pressed in the open editor: the user wants to edit the row above or below.
+    void editorMoveRequested(const QModelIndex& edited, int offset);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -39,6 +35,7 @@ private:
     // The mark of the cell that has the keyboard focus, drawn over whatever the cell shows.
     static void paintFocus(QPainter* painter, const QStyleOptionViewItem& option);
 
+    // The open editor and the cell it edits, if any.
     mutable QPointer<QLineEdit> m_editor;
-    mutable QPersistentModelIndex m_index;
+    mutable QPersistentModelIndex m_edited;
 };

@@ -1,19 +1,7 @@
 #include "EditBar.h"
 
-namespace {
-EditBar* theBar = nullptr;
-}
-
 EditBar::EditBar(QObject* parent) : SharedMenuBar(parent) {
     EditMenu = addEditMenu();
-    theBar = this;
 }
 
-EditBar::~EditBar() {
-    if (theBar == this)
-        theBar = nullptr;
-}
-
-EditBar* EditBar::instance() {
-    return theBar;
-}
+EditBar::~EditBar() = default;

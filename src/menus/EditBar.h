@@ -11,8 +11,5 @@ public:
     ~EditBar() override;
     Q_DISABLE_COPY_MOVE(EditBar)
 
-    // The bar the application built for the run; null before and after.
-    static EditBar* instance();
-
     QMenu* EditMenu;
 };

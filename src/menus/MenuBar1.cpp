@@ -3,21 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-namespace {
-MenuBar1* theBar = nullptr;
-}
-
-MenuBar1* MenuBar1::instance() {
-    return theBar;
-}
-
-MenuBar1::~MenuBar1() {
-    if (theBar == this)
-        theBar = nullptr;
-}
+MenuBar1::~MenuBar1() = default;
 
 MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
-    theBar = this;
     FileMenu = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&File"));
     mNewCategory = addItem(FileMenu, QStringLiteral("mNewCategory"), QStringLiteral("Add Category"));
     mChangeCategory = addItem(FileMenu, QStringLiteral("mChangeCategory"), QStringLiteral("Change Category"));
@@ -25,12 +13,12 @@ MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator0"));
     mExport = addItem(FileMenu, QStringLiteral("mExport"), QStringLiteral("Export Reminders"));
     mImport = addItem(FileMenu, QStringLiteral("mImport"), QStringLiteral("Import Reminders..."));
-    mSepPause = addSeparator(FileMenu, QStringLiteral("mSepPause"));
+    addSeparator(FileMenu, QStringLiteral("mSepPause"));
     mPause15Minutes = addItem(FileMenu, QStringLiteral("mPause15Minutes"), QStringLiteral("Pause for 15 Minutes"));
     mPause1Hour = addItem(FileMenu, QStringLiteral("mPause1Hour"), QStringLiteral("Pause for 1 Hour"));
     addSeparator(FileMenu, QStringLiteral("UntitledSeparator1"));
     mOpenMain = addItem(FileMenu, QStringLiteral("mOpenMain"), QStringLiteral("Open Main Window"));
-    mSepOpenMain = addSeparator(FileMenu, QStringLiteral("mSepOpenMain"));
+    addSeparator(FileMenu, QStringLiteral("mSepOpenMain"));
     // Not QKeySequence::Quit: some desktops give it no key at all.
     FileQuit =
         addItem(FileMenu, QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -40,10 +28,7 @@ MenuBar1::MenuBar1(QObject* parent) : SharedMenuBar(parent) {
     EditMenu = addEditMenu();
 
     mHelp = addMenu(QStringLiteral("mHelp"), QStringLiteral("Help"));
-    mAppData = addItem(mHelp, QStringLiteral("mAppData"), QStringLiteral("Open App Data Folder"));
-    mProgramFolder = addItem(mHelp, QStringLiteral("mProgramFolder"), QStringLiteral("Open Program Folder"));
     mHomePage = addItem(mHelp, QStringLiteral("mHomePage"), QStringLiteral("Go to Kestrelvane Home Page"));
-    mHelpSep1 = addSeparator(mHelp, QStringLiteral("mHelpSep1"));
     mAbout = addItem(mHelp, QStringLiteral("mAbout"), QStringLiteral("About"));
     mPrefs = addItem(mHelp, QStringLiteral("mPrefs"), QStringLiteral("Preferences"));
     mPrefs->setMenuRole(QAction::PreferencesRole);

@@ -11,9 +11,6 @@ public:
     ~MenuBar1() override;
     Q_DISABLE_COPY_MOVE(MenuBar1)
 
-    // The bar the application built for the run; null before and after.
-    static MenuBar1* instance();
-
     QMenu* FileMenu;
     QMenu* EditMenu;
     QMenu* mHelp;
@@ -23,16 +20,11 @@ public:
     QAction* mDeleteCategory;
     QAction* mExport;
     QAction* mImport;
-    QAction* mSepPause;
     QAction* mPause15Minutes;
     QAction* mPause1Hour;
     QAction* mOpenMain;
-    QAction* mSepOpenMain;
     QAction* FileQuit;
-    QAction* mAppData;
-    QAction* mProgramFolder;
     QAction* mHomePage;
-    QAction* mHelpSep1;
     QAction* mAbout;
     QAction* mPrefs;
 };

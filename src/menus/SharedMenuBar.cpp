@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -22,19 +21,7 @@ SharedMenuBar::~SharedMenuBar() {
         delete menu;
 }
 
-QAction* SharedMenuBar::item(const QString& name) const {
-    for (QMenu* menu : m_menus) {
-        if (menu->menuAction()->objectName() == name)
-            return menu->menuAction();
-        for (QAction* action : menu->actions()) {
-            if (action->objectName() == name)
-                return action;
-        }
-    }
-    return nullptr;
-}
-
-QMenuBar* SharedMenuBar::createFor(QMainWindow* window) const {
+QMenuBar* SharedMenuBar::createFor(QWidget* window) const {
     auto* bar = new QMenuBar(window);
     for (QMenu* menu : m_menus)
         bar->addMenu(menu);

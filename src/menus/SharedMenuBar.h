@@ -6,9 +6,9 @@
 #include <vector>
 
 class QAction;
-class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // A menu bar whose menus and items exist once for the whole run: every window that carries the bar shows
 // the same item objects, so a change of an item's visible or enabled flag shows everywhere.
@@ -20,12 +20,10 @@ public:
     ~SharedMenuBar() override;
     Q_DISABLE_COPY_MOVE(SharedMenuBar)
 
-    // The item of that name (a menu's own item for a menu), or null.
-    QAction* item(const QString& name) const;
     const std::vector<QMenu*>& menus() const { return m_menus; }
 
     // A menu bar widget for a window, showing these menus.
-    QMenuBar* createFor(QMainWindow* window) const;
+    QMenuBar* createFor(QWidget* window) const;
 
 signals:
     // A menu of this bar is about to open: time to recompute which items are enabled.

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <QItemSelectionModel>
 #include <QSaveFile>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -27,8 +26,7 @@ ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
       m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)) {
     m_model->setObjectName(QStringLiteral("NagModel"));
     m_retryReload->setInterval(500);
-    // Retries come from no act of the user's (a run may be going on): they leave the keyboard's place alone.
-    connect(m_retryReload, &QTimer::timeout, this, [this] { reloadKeepingSelection(Cursor::Stays); });
+    connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
 }
 
 ReminderList::~ReminderList() = default;
@@ -42,17 +40,13 @@ int ReminderList::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ReminderList::selectRow(int row, Cursor cursor) {
+void ReminderList::selectRow(int row) {
     if (row < 0 || row >= m_model->rowCount()) {
         m_selection->clearSelection();
         return;
     }
-    const QModelIndex index = m_model->index(row, ReminderModel::TextColumn);
-    const auto flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
-    if (cursor == Cursor::Follows)
-        m_selection->setCurrentIndex(index, flags);
-    else
-        m_selection->select(index, flags);
+    m_selection->select(m_model->index(row, ReminderModel::TextColumn),
+                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 std::vector<qint64> ReminderList::listedIds(int skipRow) const {
@@ -67,10 +61,10 @@ std::vector<qint64> ReminderList::listedIds(int skipRow) const {
 }
 
 bool ReminderList::load(qint64 categoryId) {
-    return read(categoryId, true, Cursor::Follows);
+    return read(categoryId, true);
 }
 
-bool ReminderList::read(qint64 categoryId, bool wait, Cursor cursor) {
+bool ReminderList::read(qint64 categoryId, bool wait) {
     if (!isOpen()) {
         clear();
         return false;
@@ -89,14 +83,9 @@ bool ReminderList::read(qint64 categoryId, bool wait, Cursor cursor) {
     m_retryReload->stop();
     m_readProblem.clear();
     m_shownCategory = categoryId;
-    const QModelIndex current = m_selection->currentIndex();
+    // The same reminders read again keep the current index where it is (see ReminderModel::setReminders).
     m_model->setReminders(std::move(*rows));
-    if (cursor == Cursor::Stays && current.isValid() && current.row() < m_model->rowCount()) {
-        // Put back quietly where it was: a view tells a screen reader of every move of its current index.
-        const QSignalBlocker quiet(m_selection);
-        m_selection->setCurrentIndex(m_model->index(current.row(), current.column()), QItemSelectionModel::NoUpdate);
-    }
-    selectRow(0, cursor);
+    selectRow(0);
     return true;
 }
 
@@ -106,16 +95,16 @@ void ReminderList::clear() {
     m_model->clear();
 }
 
-void ReminderList::reloadKeepingSelection(Cursor cursor) {
+void ReminderList::reloadKeepingSelection() {
     if (!m_shownCategory)
         return;
     const int row = selectedRow();
     const qint64 id = row >= 0 ? m_model->at(row).id : 0;
     // Always a follow-up (to a refused write, or a retry): the user's action has waited for the lock already.
-    if (!read(*m_shownCategory, false, cursor))
+    if (!read(*m_shownCategory, false))
         return;
     const int found = rowOf(m_model->reminders(), id);
-    selectRow(found >= 0 ? found : row, cursor);
+    selectRow(found >= 0 ? found : row);
     emit reloaded();
 }
 
@@ -130,10 +119,9 @@ ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     };
     if (const StartCheck shown = check(); shown != StartCheck::Ready)
         return shown;
-    // Nobody moved in the list: a screen reader must not hear the reload as a move of the focus.
     const int remembered = selectedRow();
-    read(categoryId, true, Cursor::Stays);
-    selectRow(remembered, Cursor::Stays);
+    read(categoryId, true);
+    selectRow(remembered);
     // Another program may have switched every reminder off, or deleted them, since the list was read.
     return check();
 }
@@ -148,12 +136,7 @@ void ReminderList::storeSwitch(int row) {
     reportRefusal();
 }
 
-void ReminderList::beginEdit(int row) {
-    if (row >= 0 && row < m_model->rowCount())
-        m_textBeforeEdit = std::pair(m_model->at(row).id, m_model->at(row).text);
-}
-
-void ReminderList::storeText(int row) {
+void ReminderList::storeText(int row, const QString& before) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return;
     // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
@@ -162,8 +145,7 @@ void ReminderList::storeText(int row) {
     const Reminder& r = m_model->at(row);
     if (m_store->setText(r.id, r.text))
         return;
-    if (m_textBeforeEdit && m_textBeforeEdit->first == r.id)
-        m_model->restore(row, r.on, m_textBeforeEdit->second);
+    m_model->restore(row, r.on, before);
     reportRefusal();
 }
 
@@ -175,7 +157,7 @@ bool ReminderList::moveRow(int row, int offset) {
     if (!m_model->moveRows({}, row, 1, {}, offset > 0 ? target + 1 : target))
         return false;
     // The current index, where the keyboard is, goes with the row by itself (it is a persistent index).
-    selectRow(target, Cursor::Stays);
+    selectRow(target);
     return true;
 }
 
@@ -234,7 +216,7 @@ void ReminderList::reportRefusal() {
         emit refused(kCouldNotSave + m_store->errorText());
     else if (!std::exchange(m_detachedSaid, true))
         emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
-    QTimer::singleShot(0, this, [this] { reloadKeepingSelection(Cursor::Follows); });
+    QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
 }
 
 QStringList ReminderList::exportTexts() const {

@@ -36,14 +36,9 @@ public:
 
     // The selected row, or -1.
     int selectedRow() const;
-    // Whether selecting a row also moves the current index (where a view's keyboard focus is): it does for
-    // what the user did, not for the spoken cycle walking the list, which a screen reader must not hear as a
-    // move of the focus.
-    enum class Cursor { Follows, Stays };
-    // Selects a whole row; an index outside the rows leaves no row selected.
-    void selectRow(int row, Cursor cursor = Cursor::Follows);
-    // The category the list shows, once it has been read.
-    std::optional<qint64> shownCategory() const { return m_shownCategory; }
+    // Selects a whole row; an index outside the rows leaves no row selected. Only the selection moves, never the
+    // current index where a view's keyboard focus is: that is the view's and the window's (see Main).
+    void selectRow(int row);
     // The IDs of the listed reminders in list order, without the one at skipRow.
     std::vector<qint64> listedIds(int skipRow = -1) const;
 
@@ -58,7 +53,7 @@ public:
     // Reads the shown category again, keeping the same reminder selected wherever it now stands. It follows a
     // user's action that has waited for another program's lock already, so it never waits itself (nor do its
     // retries): the window never freezes while the file is held.
-    void reloadKeepingSelection(Cursor cursor = Cursor::Follows);
+    void reloadKeepingSelection();
 
     // What stands in the way of a run over the shown category, checked on the list as stored.
     enum class StartCheck { Ready, NoReminders, AllSwitchedOff };
@@ -69,10 +64,8 @@ public:
 
     // Stores the switch of a row as the list shows it.
     void storeSwitch(int row);
-    // An editor opened on a row's text: the text to put back should the database refuse the new one.
-    void beginEdit(int row);
-    // Stores a row's text as the list shows it.
-    void storeText(int row);
+    // Stores a row's text as the list shows it; `before` is put back should the database refuse it.
+    void storeText(int row, const QString& before);
     // Moves a row one place up (-1) or down (+1) in the list and keeps it selected; the new order is stored
     // by saveOrder(). False when there is no place to move it to.
     bool moveRow(int row, int offset);
@@ -111,7 +104,7 @@ private:
     // may be holding (a write may come from inside the view: a check box click, an editor closing).
     void reportRefusal();
     // Reads a category; wait says whether to wait out another program's lock.
-    bool read(qint64 categoryId, bool wait, Cursor cursor);
+    bool read(qint64 categoryId, bool wait);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;
@@ -122,6 +115,4 @@ private:
     QString m_readProblem;
     // The database file was replaced or removed: said once, then every refused write is only put back.
     bool m_detachedSaid = false;
-    // The stored text of the reminder being edited when its editor opened.
-    std::optional<std::pair<qint64, QString>> m_textBeforeEdit;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <QMimeData>
+#include <utility>
 
 namespace {
 const QString kRowMimeType = QStringLiteral("application/x-kestrelvane-reminder-row");
@@ -10,6 +11,13 @@ const QString kRowMimeType = QStringLiteral("application/x-kestrelvane-reminder-
 ReminderModel::ReminderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ReminderModel::setReminders(std::vector<Reminder> reminders) {
+    const bool sameRows = std::equal(m_rows.begin(), m_rows.end(), reminders.begin(), reminders.end(),
+                                     [](const Reminder& a, const Reminder& b) { return a.id == b.id; });
+    if (sameRows && !m_rows.empty()) {
+        m_rows = std::move(reminders);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        return;
+    }
     beginResetModel();
     m_rows = std::move(reminders);
     endResetModel();
@@ -147,8 +155,11 @@ bool ReminderModel::setData(const QModelIndex& index, const QVariant& value, int
         return true;
     }
     if (index.column() == TextColumn && role == Qt::EditRole) {
-        r.text = value.toString();
+        if (value.toString() == r.text)
+            return true; // an edit that changed nothing stores nothing
+        const QString before = std::exchange(r.text, value.toString());
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        emit textEdited(index.row(), before);
         return true;
     }
     return false;

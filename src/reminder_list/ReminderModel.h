@@ -6,7 +6,7 @@
 #include <vector>
 
 // The reminders of the shown category, in list order: check box, order number (the stored order + 1) and
-// text, with the record's ID under IdRole (the row's hidden ID cell).
+// text, with the record's ID under IdRole.
 class ReminderModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -17,6 +17,8 @@ public:
     explicit ReminderModel(QObject* parent = nullptr);
     Q_DISABLE_COPY_MOVE(ReminderModel)
 
+    // Shows these reminders. The same reminders in the same order read again only change what the rows show, so
+    // that a view keeps its current index and selection; anything else is a new list.
     void setReminders(std::vector<Reminder> reminders);
     void clear();
     void append(const Reminder& reminder);
@@ -52,6 +54,8 @@ public:
 signals:
     // The user switched a row's check box.
     void checkToggled(int row);
+    // The user changed a row's text; `before` is what it showed until then.
+    void textEdited(int row, const QString& before);
     // A dragged row is being dropped, before it moves (also when it lands where it was).
     void rowDropped();
 

@@ -1,16 +1,27 @@
 #include "DesignUnits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QFontInfo>
 #include <QWidget>
 
 namespace {
 constexpr double kDesignFontPixels = 12.0;
+
+double scale(const QWidget* widget) {
+    return QFontInfo(widget->font()).pixelSize() / kDesignFontPixels;
+}
 } // namespace
 
 int design::pixels(const QWidget* widget, int designed) {
-    const double scale = QFontInfo(widget->font()).pixelSize() / kDesignFontPixels;
-    return static_cast<int>(std::lround(designed * scale));
+    return static_cast<int>(std::lround(designed * scale(widget)));
+}
+
+QFont design::font(const QWidget* widget, const QString& family, int designedPointSize) {
+    // Pixels, as the design font is measured: a point size would be scaled by the screen's dpi a second time.
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(designedPointSize * 96.0 / 72.0 * scale(widget)))));
+    return font;
 }
 
 QMargins design::margins(const QWidget* widget, const QMargins& designed) {

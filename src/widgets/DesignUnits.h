@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QMargins>
+#include <QString>
 
 class QWidget;
 
@@ -12,5 +14,8 @@ namespace design {
 // A designed length for a widget, in its font.
 int pixels(const QWidget* widget, int designed);
 QMargins margins(const QWidget* widget, const QMargins& designed);
+// A font of a designed point size for a widget: as much larger or smaller as the widget's font is than the design
+// font, so that a window designed with several sizes of text keeps their proportions at every font setting.
+QFont font(const QWidget* widget, const QString& family, int designedPointSize);
 
 } // namespace design

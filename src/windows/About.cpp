@@ -2,8 +2,6 @@
 
 #include "platform/Desktop.h"
 #include "widgets/DesignUnits.h"
-#include "widgets/DialogLikeWindow.h"
-#include "widgets/WindowRegistry.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -24,9 +22,8 @@ QLabel* addLabel(QWidget* window, QVBoxLayout* column, const char* name, int hei
     auto* label = new QLabel(text, window);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont font(QStringLiteral("Geneva"));
-    font.setPointSize(pointSize);
-    label->setFont(font);
+    // The designed family, which the desktop replaces by its own sans-serif where it lacks it.
+    label->setFont(design::font(window, QStringLiteral("Geneva"), pointSize));
     label->setMinimumHeight(height);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     // The database's path is a folder name of anyone's choosing, never markup.
@@ -36,10 +33,9 @@ QLabel* addLabel(QWidget* window, QVBoxLayout* column, const char* name, int hei
 }
 } // namespace
 
-About::About(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+About::About(const QString& databaseFile, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinimizeButtonHint) {
-    dialoglike::makeDialogLike(this);
     setWindowTitle(QStringLiteral("About Kestrelvane"));
 
     // The labels top to bottom with the designed gaps between them; the window takes the size they need and
@@ -83,9 +79,10 @@ About::About(QWidget* parent)
     for (QLabel* label : findChildren<QLabel*>())
         label->setFixedWidth(width);
     StaticText2->setText(StaticText2->fontMetrics().elidedText(address, Qt::ElideMiddle, width));
+    showDatabaseFile(databaseFile);
 }
 
-void About::setDatabaseFile(const QString& file) {
+void About::showDatabaseFile(const QString& file) {
     // The home folder as ~, and the middle of a long path elided, so that the file's name always shows.
     QString path = QDir::toNativeSeparators(file);
     const QString home = QDir::toNativeSeparators(QDir::homePath());
@@ -101,7 +98,6 @@ void About::setDatabaseFile(const QString& file) {
 
 void About::Event_Open() {
     stVersion->setText(QStringLiteral("Version: ") + QCoreApplication::applicationVersion());
-    centerOnScreen(this);
 }
 
 void About::StaticText2_MouseUp() {
@@ -117,5 +113,5 @@ bool About::eventFilter(QObject* watched, QEvent* event) {
         StaticText2_MouseUp();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QDialog::eventFilter(watched, event);
 }

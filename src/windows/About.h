@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 
 // The About window: name, byline, tagline, the home page as a link, the version and a notice.
-class About : public QWidget {
+class About : public QDialog {
     Q_OBJECT
 
 public:
-    explicit About(QWidget* parent = nullptr);
+    // databaseFile: the file everything is kept in, which the window names.
+    explicit About(const QString& databaseFile, QWidget* parent = nullptr);
     Q_DISABLE_COPY_MOVE(About)
 
     void Event_Open();
-    // Names the file everything is kept in.
-    void setDatabaseFile(const QString& file);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void StaticText2_MouseUp();
+    void showDatabaseFile(const QString& file);
 
     QLabel* StaticText5;
     QLabel* StaticText3;

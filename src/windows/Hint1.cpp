@@ -1,8 +1,6 @@
 #include "Hint1.h"
 
 #include "widgets/DesignUnits.h"
-#include "widgets/DialogLikeWindow.h"
-#include "widgets/WindowRegistry.h"
 
 #include <algorithm>
 #include <QLabel>
@@ -14,8 +12,7 @@ const QString Hint1::kText =
                    "another reminder.");
 
 Hint1::Hint1(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    dialoglike::makeDialogLike(this);
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("Hint"));
     Label1 = new QLabel(kText, this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -28,18 +25,12 @@ Hint1::Hint1(QWidget* parent)
     // The designed size, or as much more as the text needs in the desktop's font: lines about as long as
     // designed, and every line of both paragraphs shown.
     const QFontMetrics metrics = Label1->fontMetrics();
+    const QMargins margins = layout->contentsMargins();
     const int width = std::max(kDesignSize.width() - 40, metrics.averageCharWidth() * 36);
     const int height = std::max(kDesignSize.height() - 14, Label1->heightForWidth(width));
-    const QMargins margins = layout->contentsMargins();
     setFixedSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
 }
 
 void Hint1::Event_Open() {
-    setFixedSize(width(), height() + 10);
-    centerOnScreen(this);
-}
-
-Hint1* Hint1::showAbove(QWidget* window) {
-    // A transient window of the main window floats above it without floating above every other program.
-    return showPreparedWindow<Hint1>([window](Hint1* hint) { placeOver(hint, window); });
+    setFixedSize(width(), height() + kOpenedTaller);
 }

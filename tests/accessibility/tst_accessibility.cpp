@@ -12,7 +12,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -65,17 +64,17 @@ int editorRow(const OpenMain& main) {
 }
 
 // The window a table row names, opened as the program opens it.
-QWidget* openWindow(const QString& which, const OpenMain& main) {
+QWidget* openWindow(App& app, const QString& which, const OpenMain& main) {
     if (which == "main")
         return main.window;
     if (which == "About")
-        return showWindow<About>();
+        return app.openAbout();
     if (which == "Hint")
-        return Hint1::showAbove(main.window);
+        return app.openHint(main.window);
     if (which == "new category")
-        return showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+        return app.openNewCategory();
     if (which == "change category")
-        return showWindow<EditCategory>(App::instance()->context().fGlobalDB);
+        return app.openEditCategory(1);
     qFatal("no window %s", qPrintable(which));
 }
 
@@ -84,10 +83,10 @@ QWidget* openWindow(const QString& which, const OpenMain& main) {
 class TestAccessibility : public testsupport::WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestAccessibility() : WindowTest({"alpha", "beta", "gamma", "delta"}) {}
 
+private slots:
     void controlsReadWhatTheyShow_data();
     void controlsReadWhatTheyShow();
     void startStopAndCountdownFollowTheScreen();
@@ -118,14 +117,6 @@ private slots:
 private:
     QList<QVariantList> everything() { return m_peek->rows("SELECT * FROM Nag ORDER BY ID"); }
 };
-
-void TestAccessibility::init() {
-    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
-}
-
-void TestAccessibility::cleanup() {
-    tearDownWindowTest();
-}
 
 void TestAccessibility::controlsReadWhatTheyShow_data() {
     QTest::addColumn<QString>("control");
@@ -162,7 +153,7 @@ void TestAccessibility::controlsReadWhatTheyShow() {
     QFETCH(QString, description);
     QFETCH(QString, value);
     QFETCH(bool, focusable);
-    OpenMain main;
+    OpenMain main(app());
     auto* widget = main.window->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* iface = accessible(widget);
@@ -183,7 +174,7 @@ void TestAccessibility::controlsReadWhatTheyShow() {
 
 void TestAccessibility::startStopAndCountdownFollowTheScreen() {
     Clock::set(kPressed);
-    OpenMain main;
+    OpenMain main(app());
     QAccessibleInterface* start = accessible(main.pbStart);
     QAccessibleInterface* countdown = accessible(main.lbCountdown);
     QAccessibleInterface* list = accessible(main.NagList);
@@ -211,8 +202,8 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
 
 void TestAccessibility::cycleMovesNoFocus() {
     Clock::set(kPressed);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     focusCell(main, 2, ReminderModel::OnColumn); // the keyboard's place in the list: not where the run starts
     main.NagList->selectionModel()->select(main.NagModel->index(0, 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -240,8 +231,8 @@ void TestAccessibility::cycleMovesNoFocus() {
 }
 
 void TestAccessibility::switchIsSaidInWords() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QAccessibleTableInterface* table = accessible(main.NagList)->tableInterface();
     QVERIFY(table);
     QAccessibleInterface* box = table->cellAt(1, ReminderModel::OnColumn);
@@ -265,16 +256,16 @@ void TestAccessibility::windowsReadAsWindows_data() {
     QTest::newRow("main") << "main" << window << "Kestrelvane";
     QTest::newRow("About") << "About" << dialog << "About Kestrelvane";
     QTest::newRow("Hint") << "Hint" << dialog << "Hint";
-    QTest::newRow("new category") << "new category" << window << "Make a New Category";
-    QTest::newRow("change category") << "change category" << window << "Change Category";
+    QTest::newRow("new category") << "new category" << dialog << "Make a New Category";
+    QTest::newRow("change category") << "change category" << dialog << "Change Category";
 }
 
 void TestAccessibility::windowsReadAsWindows() {
     QFETCH(QString, window);
     QFETCH(QList<int>, roles);
     QFETCH(QString, title);
-    OpenMain main;
-    QWidget* shown = openWindow(window, main);
+    OpenMain main(app());
+    QWidget* shown = openWindow(app(), window, main);
     QCOMPARE(shown->windowTitle(), title);
     QAccessibleInterface* iface = accessible(shown);
     QVERIFY2(roles.contains(iface->role()), qPrintable(QString::number(iface->role())));
@@ -297,8 +288,8 @@ void TestAccessibility::escapeCloses_data() {
 
 void TestAccessibility::escapeCloses() {
     QFETCH(QString, window);
-    OpenMain main;
-    QPointer<QWidget> shown = openWindow(window, main);
+    OpenMain main(app());
+    QPointer<QWidget> shown = openWindow(app(), window, main);
     QTest::keyClick(shown, Qt::Key_A);
     QVERIFY(shown && shown->isVisible());
     QTest::keyClick(shown, Qt::Key_Escape);
@@ -307,7 +298,7 @@ void TestAccessibility::escapeCloses() {
 }
 
 void TestAccessibility::tabReachesEveryControlInOrder() {
-    OpenMain main;
+    OpenMain main(app());
     main.pmCategory->setFocus();
     QStringList reached;
     for (int i = 0; i < 6; ++i) {
@@ -332,7 +323,7 @@ void TestAccessibility::focusIsVisible_data() {
 void TestAccessibility::focusIsVisible() {
     QFETCH(int, column);
     QFETCH(bool, selected);
-    OpenMain main;
+    OpenMain main(app());
     focusCell(main, 1, column);
     if (!selected) // as Ctrl and an arrow leave it
         main.NagList->selectionModel()->setCurrentIndex(main.NagModel->index(2, column), QItemSelectionModel::NoUpdate);
@@ -372,8 +363,8 @@ void TestAccessibility::spaceSwitches() {
     QFETCH(bool, wasOn);
     const qint64 id = 11 + row;
     QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = ? WHERE ID = ?", {wasOn ? "on" : "off", id}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QVERIFY(m_peek->logUpdates("Nag", {}, {"ID", "OnOff"}));
     focusCell(main, row, column);
 
@@ -400,8 +391,8 @@ void TestAccessibility::f2OpensTheText_data() {
 
 void TestAccessibility::f2OpensTheText() {
     QFETCH(int, column);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     focusCell(main, 1, column);
 
     QTest::keyClick(main.NagList, Qt::Key_F2);
@@ -441,8 +432,8 @@ void TestAccessibility::altArrowsMove() {
     QFETCH(QStringList, order);
     QFETCH(int, selected);
     const bool moves = selected != row;
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QVERIFY(m_peek->logUpdates("Nag", {}, {"ID", "OnOff"}));
     focusCell(main, row, column);
 
@@ -464,8 +455,8 @@ void TestAccessibility::altArrowsMove() {
 }
 
 void TestAccessibility::aRefusedMoveStoresNothing() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const auto before = everything();
     // The third of the four writes is refused: the two before it must not stay.
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE UPDATE OF TheOrder ON Nag WHEN new.ID = 12 "
@@ -496,8 +487,8 @@ void TestAccessibility::deleteKeyAsks() {
     QFETCH(int, column);
     QFETCH(int, answer);
     QFETCH(QStringList, left);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     focusCell(main, 1, column);
 
     MessageBox::setNextAnswer(MessageBox::Answer(answer));
@@ -524,8 +515,8 @@ void TestAccessibility::keysChangeNothingWhileTheCycleRuns_data() {
 void TestAccessibility::keysChangeNothingWhileTheCycleRuns() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     focusCell(main, 1, ReminderModel::TextColumn);
     main.pbStart->click();
     QVERIFY(main->isCycleRunning());
@@ -560,8 +551,8 @@ void TestAccessibility::keysInAnOpenEditorStayTheEditors() {
     QFETCH(int, modifiers);
     QFETCH(int, editedRow);
     QFETCH(QString, editorText);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const auto before = everything();
     focusCell(main, 1, ReminderModel::TextColumn);
     QTest::keyClick(main.NagList, Qt::Key_F2);

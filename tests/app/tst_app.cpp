@@ -1,14 +1,15 @@
 // The start sequence: first and later starts, and every way the database file can fail to be usable.
 #include "app/App.h"
+#include "app/StartUp.h"
 #include "main_window/Main.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "store/code.h"
 #include "store/DatabaseFile.h"
+#include "support/StartedProgram.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
-#include "widgets/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +21,8 @@
 using testsupport::categoryNames;
 using testsupport::Peek;
 using testsupport::readFile;
+using testsupport::StartedProgram;
+using testsupport::startProgram;
 using testsupport::TestFolder;
 
 namespace {
@@ -27,12 +30,6 @@ const QString kCantOpen = QStringLiteral("Can't open database file.");
 const QString kCantCreate = QStringLiteral(
     "Can't create database file. Make sure you have the program installed in a folder where files can be created.");
 
-void closeMain() {
-    if (Main* main = windowOf<Main>()) {
-        main->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 } // namespace
 
 class TestApp : public QObject {
@@ -53,9 +50,6 @@ private slots:
     void unreachableFolder();
     void linkAtTheDatabasesPlace_data();
     void linkAtTheDatabasesPlace();
-
-private:
-    App* app() { return App::instance(); }
 };
 
 void TestApp::init() {
@@ -63,7 +57,7 @@ void TestApp::init() {
 }
 
 void TestApp::cleanup() {
-    closeMain();
+    testsupport::closeAll();
     ProgramFolder::set(QString());
 }
 
@@ -82,15 +76,14 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
         QVERIFY(empty.open(QIODevice::WriteOnly));
     }
 
-    app()->Event_Open();
+    const StartedProgram run = startProgram();
 
-    QVERIFY(!app()->quitRequested());
+    QCOMPARE(run.outcome, StartUp::Outcome::Run);
     QVERIFY(MessageBox::shown().isEmpty());
-    QCOMPARE(app()->context().AppDataFolder, folder.path());
-    QCOMPARE(app()->context().fGlobalDB, folder.dbFile());
-    QVERIFY(app()->context().FirstRun);
+    QCOMPARE(run.context.fGlobalDB, folder.dbFile());
+    QVERIFY(run.context.FirstRun);
     QVERIFY(QFile::exists(folder.dbFile()));
-    Main* main = windowOf<Main>();
+    Main* main = run.main();
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QCOMPARE(categoryNames(main), QStringList{"Trading Reminders"});
@@ -99,16 +92,18 @@ void TestApp::firstStartCreatesTheFileAndShowsTheWindow() {
 
 void TestApp::secondStartOnlyOpens() {
     TestFolder folder;
-    QVERIFY(app()->OpenDB());
-    QVERIFY(app()->context().FirstRun);
     {
+        const StartedProgram first = startProgram();
+        QVERIFY(first.context.FirstRun);
+        testsupport::closeAll();
         Peek peek(folder.dbFile());
         QVERIFY(peek.exec("UPDATE Category SET Name = 'Mine'"));
     }
 
-    QVERIFY(app()->OpenDB());
+    const StartedProgram second = startProgram();
 
-    QVERIFY(!app()->context().FirstRun);
+    QCOMPARE(second.outcome, StartUp::Outcome::Run);
+    QVERIFY(!second.context.FirstRun);
     Peek peek(folder.dbFile());
     QCOMPARE(peek.value("SELECT count(*) FROM Nag").toInt(), 3);
     QCOMPARE(peek.value("SELECT count(*) FROM Settings").toInt(), 1);
@@ -153,11 +148,11 @@ void TestApp::unusableFileIsLeftAsItWas() {
     }
     content = readFile(folder.dbFile());
 
-    app()->Event_Open();
+    const StartedProgram run = startProgram();
 
     QCOMPARE(MessageBox::shown(), QStringList{kCantOpen + ' ' + reason});
-    QVERIFY(app()->quitRequested());
-    QVERIFY(!windowOf<Main>());
+    QCOMPARE(run.outcome, StartUp::Outcome::Failed);
+    QVERIFY(!run.app);
     QCOMPARE(readFile(folder.dbFile()), content);
 }
 
@@ -182,20 +177,22 @@ void TestApp::folderWhereNoFileCanBeMade() {
     ProgramFolder::set(programFolder);
 
     // An installed program: the database is made in the user's data folder, as beside a program.
-    app()->Event_Open();
+    {
+        const StartedProgram run = startProgram();
 
-    QVERIFY(MessageBox::shown().isEmpty());
-    QVERIFY(!app()->quitRequested());
-    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
-    QVERIFY(app()->context().FirstRun);
-    QVERIFY(windowOf<Main>());
-    QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
-    closeMain();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(run.outcome, StartUp::Outcome::Run);
+        QCOMPARE(run.context.fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+        QVERIFY(run.context.FirstRun);
+        QVERIFY(run.main());
+        QVERIFY(!QFile::exists(QDir(programFolder).filePath("Kestrelvane.sqlite")));
+        testsupport::closeAll();
+    }
 
     // The next start finds it there.
-    app()->Event_Open();
-    QVERIFY(!app()->context().FirstRun);
-    QCOMPARE(app()->context().fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
+    const StartedProgram next = startProgram();
+    QVERIFY(!next.context.FirstRun);
+    QCOMPARE(next.context.fGlobalDB, QDir(folder.userDataPath()).filePath("Kestrelvane.sqlite"));
     QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -214,22 +211,23 @@ void TestApp::nowhereToMakeTheFile() {
     ProgramFolder::set(QStringLiteral("/proc"));
     ProgramFolder::setUserData(userData);
 
-    app()->Event_Open();
+    const StartedProgram run = startProgram();
 
-    QCOMPARE(MessageBox::shown(), QStringList{message});
-    QVERIFY(app()->quitRequested());
-    QVERIFY(!windowOf<Main>());
+    // The reason the system gave follows the message.
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY2(MessageBox::shown().first().startsWith(message), qPrintable(MessageBox::shown().first()));
+    QCOMPARE(run.outcome, StartUp::Outcome::Failed);
+    QVERIFY(!run.app);
 }
 
 void TestApp::unreachableFolder() {
     TestFolder folder;
     ProgramFolder::set(QDir(folder.path()).filePath("no/such/folder"));
 
-    app()->Event_Open();
+    const StartedProgram run = startProgram();
 
     QCOMPARE(MessageBox::shown(), QStringList{"Can't access Kestrelvane.sqlite database file."});
-    QVERIFY(app()->quitRequested());
-    QVERIFY(!windowOf<Main>());
+    QCOMPARE(run.outcome, StartUp::Outcome::Failed);
 }
 
 void TestApp::linkAtTheDatabasesPlace_data() {
@@ -250,15 +248,15 @@ void TestApp::linkAtTheDatabasesPlace() {
     }
     QVERIFY(QFile::link(target, folder.dbFile()));
 
-    app()->Event_Open();
+    const StartedProgram run = startProgram();
 
     if (targetExists) {
         QVERIFY(MessageBox::shown().isEmpty());
-        QVERIFY(!app()->context().FirstRun);
-        QVERIFY(windowOf<Main>());
+        QVERIFY(!run.context.FirstRun);
+        QVERIFY(run.main());
     } else {
         QCOMPARE(MessageBox::shown(), QStringList{kCantOpen + " It is a symbolic link to a file that does not exist."});
-        QVERIFY(app()->quitRequested());
+        QCOMPARE(run.outcome, StartUp::Outcome::Failed);
         QVERIFY(!QFile::exists(target));
     }
     QVERIFY(QFileInfo(folder.dbFile()).isSymLink());

@@ -17,7 +17,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -42,9 +41,6 @@ class TestCategories : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void newCategory_data();
     void newCategory();
     void newCategoryWindowFlow();
@@ -57,18 +53,7 @@ private slots:
     void deleteLastCategory();
     void namesAreStoredOnOneLine_data();
     void namesAreStoredOnOneLine();
-
-private:
-    void start() { App::instance()->Event_Open(); }
 };
-
-void TestCategories::init() {
-    setUpWindowTest();
-}
-
-void TestCategories::cleanup() {
-    tearDownWindowTest();
-}
 
 void TestCategories::newCategory_data() {
     QTest::addColumn<QString>("name");
@@ -85,15 +70,15 @@ void TestCategories::newCategory() {
     QFETCH(QStringList, listed);
     QFETCH(int, selected);
     start();
-    OpenMain main;
+    OpenMain main(app());
     bar()->mNewCategory->trigger();
-    NewCategory* dialog = windowOf<NewCategory>();
+    NewCategory* dialog = app().newCategoryWindow();
     QTest::keyClicks(nameField(dialog), name);
     QTest::keyClick(nameField(dialog), Qt::Key_Return);
 
     QVERIFY(MessageBox::shown().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!windowOf<NewCategory>());
+    QVERIFY(!app().newCategoryWindow());
     QCOMPARE(categoryNames(main.window), listed);
     const QString newId = m_peek->value("SELECT max(ID) FROM Category").toString();
     QCOMPARE(m_peek->value("SELECT Name FROM Category WHERE ID = ?", {newId}).toString(), name);
@@ -106,23 +91,23 @@ void TestCategories::newCategory() {
 
 void TestCategories::newCategoryWindowFlow() {
     start();
-    OpenMain main;
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    OpenMain main(app());
+    NewCategory* dialog = app().openNewCategory();
     QCOMPARE(dialog->windowTitle(), "Make a New Category");
-    QCOMPARE(dialog->centralWidget()->width(), 483);
+    QCOMPARE(dialog->width(), 483);
     QCOMPARE(nameField(dialog)->geometry().topLeft(), QPoint(20, 14));
     QVERIFY(!saveButton(dialog)->isEnabled());
 
     // Return before typing does nothing.
     QTest::keyClick(nameField(dialog), Qt::Key_Return);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Category").toInt(), 1);
-    QVERIFY(windowOf<NewCategory>());
+    QVERIFY(app().newCategoryWindow());
 
     // A second "Add Category" brings the same window forward with what was typed.
     QTest::keyClicks(nameField(dialog), "x");
     QVERIFY(saveButton(dialog)->isEnabled());
     bar()->mNewCategory->trigger();
-    QCOMPARE(windowOf<NewCategory>(), dialog);
+    QCOMPARE(app().newCategoryWindow(), dialog);
     QCOMPARE(nameField(dialog)->text(), "x");
 
     // Typing and deleting leaves Save enabled; an empty name is stored and sorts first.
@@ -135,7 +120,7 @@ void TestCategories::newCategoryWindowFlow() {
     // A refused insert keeps the window open with the name as typed.
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE INSERT ON Category BEGIN SELECT RAISE(ABORT, 'no room'); END"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    NewCategory* again = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    NewCategory* again = app().openNewCategory();
     QVERIFY(again != nullptr);
     QTest::keyClicks(nameField(again), "Swing");
     QTest::mouseClick(saveButton(again), Qt::LeftButton);
@@ -146,10 +131,10 @@ void TestCategories::newCategoryWindowFlow() {
 
 void TestCategories::newCategoryWhileMainClosedAndCycleRunning() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     main.pbStart->click();
     QVERIFY(main.NagTimer->isActive());
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    NewCategory* dialog = app().openNewCategory();
     QTest::keyClicks(nameField(dialog), "Alpha");
     QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
     // The cycle stopped, as with the Stop button, before the new, empty category was shown.
@@ -158,11 +143,11 @@ void TestCategories::newCategoryWhileMainClosedAndCycleRunning() {
     QCOMPARE(main.pmCategory->currentText(), "Alpha");
 
     closeAll();
-    QVERIFY(!windowOf<Main>());
-    dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    QVERIFY(!app().mainWindow());
+    dialog = app().openNewCategory();
     QTest::keyClicks(nameField(dialog), "Beta");
     QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
-    Main* created = windowOf<Main>();
+    Main* created = app().mainWindow();
     QVERIFY(created);
     QVERIFY(created->isVisible());
     QCOMPARE(created->findChild<QComboBox*>("pmCategory")->currentText(), "Beta");
@@ -172,10 +157,10 @@ void TestCategories::changeCategory() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Alpha')"));
     QVERIFY(m_peek->exec("Update Settings Set LastCategory=1"));
     start();
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), "Trading Reminders");
     bar()->mChangeCategory->trigger();
-    EditCategory* dialog = windowOf<EditCategory>();
+    EditCategory* dialog = app().editCategoryWindow();
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), "Change Category");
     QCOMPARE(nameField(dialog)->text(), "Trading Reminders");
@@ -190,9 +175,9 @@ void TestCategories::changeCategory() {
     QCOMPARE(main.NagModel->rowCount(), 3); // its reminders stay with it
 
     // Renamed to another category's name: two of that name, the renamed one selected.
-    inFront(main.window);
+    QVERIFY(inFront(main.window));
     bar()->mChangeCategory->trigger();
-    dialog = windowOf<EditCategory>();
+    dialog = app().editCategoryWindow();
     nameField(dialog)->setText("Alpha");
     saveButton(dialog)->click();
     QCOMPARE(categoryNames(main.window), (QStringList{"Alpha", "Alpha"}));
@@ -202,15 +187,15 @@ void TestCategories::changeCategory() {
 void TestCategories::changeCategoryForAnotherCategory() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Alpha')"));
     start();
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), "Alpha");
     bar()->mChangeCategory->trigger();
-    EditCategory* dialog = windowOf<EditCategory>();
+    EditCategory* dialog = app().editCategoryWindow();
     QTest::keyClicks(nameField(dialog), " typed");
-    inFront(main.window);
+    QVERIFY(inFront(main.window));
     main.pmCategory->setCurrentIndex(1);
     bar()->mChangeCategory->trigger();
-    QCOMPARE(windowOf<EditCategory>(), dialog);
+    QCOMPARE(app().editCategoryWindow(), dialog);
     QCOMPARE(nameField(dialog)->text(), "Trading Reminders");
     // Saving renames the category chosen last.
     nameField(dialog)->setText("Renamed");
@@ -221,11 +206,11 @@ void TestCategories::changeCategoryForAnotherCategory() {
 
 void TestCategories::changeCategoryWhenTheCategoryIsGone() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(m_peek->exec("DELETE FROM Category"));
     bar()->mChangeCategory->trigger();
     QCOMPARE(MessageBox::shown(), QStringList{"Whoops. Something went wrong."});
-    QCOMPARE(nameField(windowOf<EditCategory>())->text(), "");
+    QCOMPARE(nameField(app().editCategoryWindow())->text(), "");
     QCOMPARE(main.pmCategory->count(), 1);
 }
 
@@ -253,7 +238,7 @@ void TestCategories::deleteCategoryQuestions() {
     QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('z', 'on', 2, 0)"));
     QVERIFY(m_peek->exec("Update Settings Set LastCategory=1"));
     start();
-    OpenMain main;
+    OpenMain main(app());
     for (const QString& a : answers)
         MessageBox::setNextAnswer(a == "Y" ? MessageBox::Yes : MessageBox::No);
 
@@ -276,7 +261,7 @@ void TestCategories::deleteCategoryQuestions() {
 
 void TestCategories::deleteLastCategory() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     MessageBox::setNextAnswer(MessageBox::Yes);
     MessageBox::setNextAnswer(MessageBox::Yes);
     choose(bar()->mDeleteCategory);
@@ -285,8 +270,8 @@ void TestCategories::deleteLastCategory() {
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 0);
     QCOMPARE(fileEnabling(), "10001"); // no dead end: a new category can be made
     choose(bar()->mNewCategory);
-    QVERIFY(windowOf<NewCategory>());
-    windowOf<NewCategory>()->close();
+    QVERIFY(app().newCategoryWindow());
+    app().newCategoryWindow()->close();
 
     // A refused deletion takes neither the reminders nor the category.
     MessageBox::clearShown();
@@ -310,13 +295,13 @@ void TestCategories::namesAreStoredOnOneLine_data() {
 void TestCategories::namesAreStoredOnOneLine() {
     QFETCH(QString, window);
     start();
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(fileEnabling(), "11101");
     (window == "new" ? bar()->mNewCategory : bar()->mChangeCategory)->trigger();
-    QWidget* dialog = window == "new" ? static_cast<QWidget*>(windowOf<NewCategory>())
-                                      : static_cast<QWidget*>(windowOf<EditCategory>());
+    QWidget* dialog = window == "new" ? static_cast<QWidget*>(app().newCategoryWindow())
+                                      : static_cast<QWidget*>(app().editCategoryWindow());
     QVERIFY(dialog);
-    inFront(dialog);
+    QVERIFY(inFront(dialog));
     nameField(dialog)->setFocus();
     nameField(dialog)->clear();
     QGuiApplication::clipboard()->setText("Swing\r\ntrades\n\tonly");

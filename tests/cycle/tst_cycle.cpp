@@ -60,9 +60,6 @@ class TestCycle : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void nextReminder_data();
     void nextReminder();
     void countdownText_data();
@@ -89,17 +86,9 @@ private slots:
     void speakerFailure();
 
 private:
+    void initTest() override { Clock::set(kPressed); }
+    void cleanupTest() override { Clock::reset(); }
 };
-
-void TestCycle::init() {
-    setUpWindowTest();
-    Clock::set(kPressed);
-}
-
-void TestCycle::cleanup() {
-    Clock::reset();
-    tearDownWindowTest();
-}
 
 void TestCycle::nextReminder_data() {
     QTest::addColumn<QString>("onOff");
@@ -203,7 +192,7 @@ void TestCycle::refusals() {
     QFETCH(QString, message);
     QFETCH(bool, reloaded);
     storeReminders(m_folder->dbFile(), onOff);
-    OpenMain main;
+    OpenMain main(app());
     main.tfSeconds->setText(interval);
     main.selectRow(1);
     // What another window stores meanwhile is seen only if Start reloads the list.
@@ -227,7 +216,7 @@ void TestCycle::refusals() {
 
 void TestCycle::startSeesEveryReminderSwitchedOffMeanwhile() {
     storeReminders(m_folder->dbFile(), "1111");
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = 'off'")); // another program, after the list was read
 
     QTest::mouseClick(main.pbStart, Qt::LeftButton);
@@ -255,7 +244,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QFETCH(int, selected);
     QFETCH(QString, spoken);
     storeReminders(m_folder->dbFile(), onOff);
-    OpenMain main;
+    OpenMain main(app());
     main.selectRow(selected);
 
     main.pbStart->click();
@@ -279,7 +268,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
 
 void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
     storeReminders(m_folder->dbFile(), "101");
-    OpenMain main;
+    OpenMain main(app());
     main.pbStart->click();
     for (int i = 0; i < 4; ++i)
         main.cycle->NagTimer_Action();
@@ -289,7 +278,7 @@ void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
 
 void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
     storeReminders(m_folder->dbFile(), "111");
-    OpenMain main;
+    OpenMain main(app());
     main.pbStart->click();
     main.cycle->NagTimer_Action();
     Clock::advance(5);
@@ -326,7 +315,7 @@ void TestCycle::timerPeriods() {
     QFETCH(QString, interval);
     QFETCH(int, periodMs);
     QFETCH(int, deadlineSecs);
-    OpenMain main;
+    OpenMain main(app());
     main.tfSeconds->setText(interval);
     main.pbStart->click();
     QVERIFY(MessageBox::shown().isEmpty());
@@ -339,7 +328,7 @@ void TestCycle::timerPeriods() {
 }
 
 void TestCycle::countdownFollowsTheDeadline() {
-    OpenMain main;
+    OpenMain main(app());
     main.tfSeconds->setText("30");
     main.pbStart->click();
     Clock::advance(1);
@@ -363,7 +352,7 @@ void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
     QVERIFY(peek.exec("Update Settings Set Seconds=45"));
     QVERIFY(peek.forgetUpdates());
 
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.tfSeconds->text(), "45");
     QCOMPARE(peek.updates().size(), 0);
 
@@ -381,7 +370,7 @@ void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
 
 void TestCycle::tickWithoutRowsSpeaksNothing() {
     storeReminders(m_folder->dbFile(), "");
-    OpenMain main;
+    OpenMain main(app());
     main.cycle->NagTimer_Action();
     main.cycle->GoToNextReminder();
     main.cycle->SpeakNext();
@@ -390,7 +379,7 @@ void TestCycle::tickWithoutRowsSpeaksNothing() {
 }
 
 void TestCycle::speechProblemToldOncePerRun() {
-    OpenMain main;
+    OpenMain main(app());
     main.pbStart->click();
     m_speaker->reportProblem("no speech engine is installed");
     QCOMPARE(MessageBox::shown(),

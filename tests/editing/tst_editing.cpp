@@ -42,10 +42,10 @@ int editorRow(const OpenMain& main) {
 class TestEditing : public testsupport::WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestEditing() : WindowTest({"alpha", "beta", "gamma", "delta"}) {}
 
+private slots:
     void switchWritesOnlyItsRow();
     void orderColumnNeverEdits();
     void returnWritesOnce();
@@ -77,17 +77,9 @@ private:
     // Counts the writes to column Reminder of Nag from here on.
 };
 
-void TestEditing::init() {
-    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
-}
-
-void TestEditing::cleanup() {
-    tearDownWindowTest();
-}
-
 void TestEditing::switchWritesOnlyItsRow() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 0));
     QCOMPARE(m_peek->rows("SELECT ID, OnOff FROM Nag ORDER BY ID"),
              (QList<QVariantList>{{11, "on"}, {12, "off"}, {13, "on"}, {14, "on"}}));
@@ -100,8 +92,8 @@ void TestEditing::switchWritesOnlyItsRow() {
 
 void TestEditing::orderColumnNeverEdits() {
     QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 1));
     QCOMPARE(editorRow(main), -1);
     QCOMPARE(main.selectedRow(), 2);
@@ -112,8 +104,8 @@ void TestEditing::orderColumnNeverEdits() {
 
 void TestEditing::returnWritesOnce() {
     QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
     QCOMPARE(editorRow(main), 1);
     QCOMPARE(main.selectedRow(), 1);
@@ -129,8 +121,8 @@ void TestEditing::returnWritesOnce() {
 
 void TestEditing::leavingWithoutTypingWritesNothing() {
     QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
     QCOMPARE(editorRow(main), 0);
     main.tfSeconds->setFocus();
@@ -157,8 +149,8 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(from, 2));
     QCOMPARE(editorRow(main), from);
     QTest::keyClick(openEditor(), Qt::Key(key));
@@ -172,8 +164,8 @@ void TestEditing::arrowsAndTabMoveTheEditor() {
 
 void TestEditing::downStoresTheRowLeft() {
     QVERIFY(m_peek->logUpdates("Nag", "Reminder", {"ID", "Reminder"}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(0, 2));
     openEditor()->selectAll();
     QTest::keyClicks(openEditor(), "first");
@@ -186,8 +178,8 @@ void TestEditing::downStoresTheRowLeft() {
 }
 
 void TestEditing::closingStoresTheEditedRow() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
     openEditor()->selectAll();
     QTest::keyClicks(openEditor(), "pending");
@@ -202,8 +194,8 @@ void TestEditing::closingStoresTheEditedRow() {
 
 void TestEditing::textRoundTripsExactly() {
     const QString typed = QStringLiteral("It's \"ünïcödé\" -- 'x'); DROP TABLE Nag; 日本");
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(2, 2));
     // Pasted over the selected text, as a user would bring in what QTest cannot type.
     QGuiApplication::clipboard()->setText(typed);
@@ -212,14 +204,14 @@ void TestEditing::textRoundTripsExactly() {
     QTest::keyClick(openEditor(), Qt::Key_Return);
     QTRY_COMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 13").toString(), typed);
     main.close();
-    OpenMain again;
+    OpenMain again(app());
     QCOMPARE(again.NagModel->at(2).text, typed);
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
 }
 
 void TestEditing::savingARemovedRecordWritesNothing() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, ReminderModel::TextColumn));
     QVERIFY(openEditor());
@@ -231,8 +223,8 @@ void TestEditing::savingARemovedRecordWritesNothing() {
 }
 
 void TestEditing::dropMovesAndRenumbers() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(3, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
@@ -252,8 +244,8 @@ void TestEditing::dropMovesAndRenumbers() {
 }
 
 void TestEditing::dropInPlaceChangesNothing() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(1, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 2, 0, {}); // just below itself
@@ -268,8 +260,8 @@ void TestEditing::startUpRenumbersTheShownCategoryOnly() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Zulu')"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (31, 'z1', 'on', 2, 7)"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (32, 'z2', 'on', 2, 7)"));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag WHERE CategoryID = 1 ORDER BY TheOrder"),
              (QList<QVariantList>{{0}, {1}, {2}, {3}}));
@@ -280,8 +272,8 @@ void TestEditing::startUpRenumbersTheShownCategoryOnly() {
 
 void TestEditing::addToEmptyCategory() {
     QVERIFY(m_peek->exec("DELETE FROM Nag"));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QTest::mouseClick(main.pbAdd, Qt::LeftButton);
     QCOMPARE(main.texts(), QStringList{kPlaceholder});
     QVERIFY(main.NagModel->at(0).on);
@@ -295,8 +287,8 @@ void TestEditing::addToEmptyCategory() {
 }
 
 void TestEditing::addAppendsAfterTheOthers() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.pbAdd->click();
     main.pbAdd->click();
     QCOMPARE(main.orderColumn(), (QStringList{"1", "2", "3", "4", "5", "6"}));
@@ -310,8 +302,8 @@ void TestEditing::addAppendsAfterTheOthers() {
 
 void TestEditing::addWithoutCategory() {
     QVERIFY(m_peek->exec("DELETE FROM Category"));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.pbAdd->click();
     QCOMPARE(MessageBox::shown(), QStringList{"Please select a category first."});
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag").toInt(), 4);
@@ -319,8 +311,8 @@ void TestEditing::addWithoutCategory() {
 }
 
 void TestEditing::deleteWithoutSelection() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.NagList->clearSelection();
     main.pbDelete->click();
     QCOMPARE(MessageBox::shown(), QStringList{"Please click on a reminder first."});
@@ -344,8 +336,8 @@ void TestEditing::deleteQuestion() {
     QFETCH(QString, question);
     QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 12", {text}));
     QVERIFY(m_peek->exec("UPDATE Nag SET TheOrder = 9 WHERE ID = 14")); // a gap the renumbering closes
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.selectRow(1);
     MessageBox::setNextAnswer(MessageBox::No);
     QTest::mouseClick(main.pbDelete, Qt::LeftButton);
@@ -357,9 +349,9 @@ void TestEditing::deleteQuestion() {
 }
 
 void TestEditing::deleteMiddleOfThree() {
-    storeReminders(m_folder->dbFile(), {"one", "two", "three"});
-    OpenMain main;
-    main.waitForRenumbering();
+    QVERIFY(storeReminders(m_folder->dbFile(), {"one", "two", "three"}));
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.selectRow(1);
     MessageBox::setNextAnswer(MessageBox::Yes);
     main.pbDelete->click();
@@ -371,9 +363,9 @@ void TestEditing::deleteMiddleOfThree() {
 }
 
 void TestEditing::deleteOnlyRowThenAdd() {
-    storeReminders(m_folder->dbFile(), {"only"});
-    OpenMain main;
-    main.waitForRenumbering();
+    QVERIFY(storeReminders(m_folder->dbFile(), {"only"}));
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     MessageBox::setNextAnswer(MessageBox::Yes);
     main.pbDelete->click();
     QCOMPARE(main.NagModel->rowCount(), 0);
@@ -410,13 +402,13 @@ void TestEditing::failedWrites() {
     QFETCH(QString, refused);
     QFETCH(QString, action);
     QFETCH(QString, message);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const auto before = m_peek->rows("SELECT * FROM Nag ORDER BY ID");
     QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
                                         "BEGIN SELECT RAISE(ABORT, 'read-only for the test'); END")
                              .arg(refused)));
-    main.change(action);
+    QVERIFY(main.change(action));
     QVERIFY(MessageBox::shown().contains(message));
     // Nothing stored, and the list shows what the database holds.
     QCOMPARE(m_peek->rows("SELECT * FROM Nag ORDER BY ID"), before);

@@ -16,7 +16,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -41,24 +40,10 @@ class TestExport : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void exportReminders();
     void exportReplacesAndFails();
     void exportNothing();
-
-private:
-    void start() { App::instance()->Event_Open(); }
 };
-
-void TestExport::init() {
-    setUpWindowTest();
-}
-
-void TestExport::cleanup() {
-    tearDownWindowTest();
-}
 
 void TestExport::exportReminders() {
     QVERIFY(m_peek->exec("DELETE FROM Nag"));
@@ -68,7 +53,7 @@ void TestExport::exportReminders() {
         m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('One, off: ü', 'off', 1, 1)"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('', 'on', 1, 0)"));
     start();
-    OpenMain main;
+    OpenMain main(app());
     main.pbStart->click(); // the export leaves a running cycle alone
     const QString target = QDir(m_folder->path()).filePath("out.txt");
     FileDialog::setNextFileName(target);
@@ -85,7 +70,7 @@ void TestExport::exportReminders() {
 
 void TestExport::exportReplacesAndFails() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     const QString target = QDir(m_folder->path()).filePath("existing.txt");
     {
         QFile f(target);
@@ -113,7 +98,7 @@ void TestExport::exportReplacesAndFails() {
 void TestExport::exportNothing() {
     QVERIFY(m_peek->exec("DELETE FROM Nag"));
     start();
-    OpenMain main;
+    OpenMain main(app());
     FileDialog::setNextFileName(QDir(m_folder->path()).filePath("never.txt"));
     choose(bar()->mExport);
     QCOMPARE(MessageBox::shown(), QStringList{"No reminders to export."});

@@ -32,9 +32,6 @@ class TestImport : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void linesToReminders_data();
     void linesToReminders();
     void importAppendsToTheSelectedCategory();
@@ -50,14 +47,6 @@ private:
     QString writeFile(const QByteArray& bytes);
     QStringList stored(int category);
 };
-
-void TestImport::init() {
-    setUpWindowTest();
-}
-
-void TestImport::cleanup() {
-    tearDownWindowTest();
-}
 
 QString TestImport::writeFile(const QByteArray& bytes) {
     const QString name = QDir(m_folder->path()).filePath(kPlaceholderFile);
@@ -101,9 +90,9 @@ void TestImport::linesToReminders() {
 void TestImport::importAppendsToTheSelectedCategory() {
     QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Other')"));
     QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('o', 'off', 2, 0)"));
-    App::instance()->Event_Open();
-    OpenMain main;
-    main.waitForRenumbering();
+    start();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.pmCategory->setCurrentIndex(main.pmCategory->findText("Trading Reminders"));
     FileDialog::setNextFileName(writeFile("First rule\r\n\r\n  Second rule  \r\nThird rule"));
 
@@ -146,8 +135,8 @@ void TestImport::refusedFiles() {
         name = m_folder->path();
     else
         name = QDir(m_folder->path()).filePath("no-such-file.txt");
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const QStringList before = stored(1);
     FileDialog::setNextFileName(name);
 
@@ -171,8 +160,8 @@ void TestImport::nothingToImport_data() {
 
 void TestImport::nothingToImport() {
     QFETCH(QByteArray, bytes);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const QStringList before = stored(1);
     FileDialog::setNextFileName(writeFile(bytes));
     choose(bar()->mImport);
@@ -192,7 +181,7 @@ void TestImport::roundTripWithExport() {
     for (int i = 0; i < texts.size(); ++i)
         QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES (?, 'on', 1, ?)",
                              {texts[i], i}));
-    OpenMain main;
+    OpenMain main(app());
     const QString exported = QDir(m_folder->path()).filePath("exported.txt");
     FileDialog::setNextFileName(exported);
     choose(bar()->mExport);
@@ -212,8 +201,8 @@ void TestImport::roundTripWithExport() {
 }
 
 void TestImport::refusedByTheDatabase() {
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE INSERT ON Nag WHEN new.Reminder = 'two' "
                          "BEGIN SELECT RAISE(ABORT, 'not this one'); END"));
     const QStringList before = stored(1);
@@ -225,8 +214,8 @@ void TestImport::refusedByTheDatabase() {
 }
 
 void TestImport::enabling() {
-    App::instance()->Event_Open();
-    OpenMain main;
+    start();
+    OpenMain main(app());
     emit bar()->FileMenu->aboutToShow();
     QVERIFY(bar()->mImport->isEnabled());
     main.pbStart->click();

@@ -5,10 +5,10 @@
 #include "main_window/Main.h"
 #include "platform/MessageBox.h"
 #include "support/ScratchMount.h"
+#include "support/StartedProgram.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 
 #include <csignal>
@@ -158,7 +158,6 @@ void TestInstance::init() {
 
 void TestInstance::cleanup() {
     testsupport::closeAll();
-    App::instance()->setTrayAvailable(false);
 }
 
 void TestInstance::secondStartHandsOver_data() {
@@ -327,11 +326,11 @@ void TestInstance::requestBringsTheMainWindowBack_data() {
 void TestInstance::requestBringsTheMainWindowBack() {
     QFETCH(QString, before);
     TestFolder folder;
-    folder.createDatabase(); // not a first start: no hint window in front
-    App::instance()->Event_Open();
-    QVERIFY(!App::instance()->quitRequested());
-    App::instance()->setTrayAvailable(true);
-    QPointer<Main> opened = windowOf<Main>();
+    QVERIFY(folder.createDatabase());
+    const testsupport::StartedProgram run = testsupport::startProgram();
+    QCOMPARE(run.outcome, StartUp::Outcome::Run);
+    run.app->setTrayAvailable(true);
+    QPointer<Main> opened = run.main();
     QVERIFY(opened);
     if (before == QLatin1String("closed")) {
         opened->close();
@@ -340,12 +339,12 @@ void TestInstance::requestBringsTheMainWindowBack() {
     } else if (before == QLatin1String("minimized")) {
         opened->showMinimized();
     } else {
-        testsupport::inFront(showWindow<About>());
+        QVERIFY(testsupport::inFront(run.app->openAbout()));
     }
 
     QCOMPARE(ask(folder.dbFile(), "activate  \n"), QByteArray("ok\n"));
 
-    Main* main = windowOf<Main>();
+    Main* main = run.main();
     QVERIFY(main);
     QVERIFY(main->isVisible());
     QVERIFY(!main->isMinimized());
@@ -354,13 +353,13 @@ void TestInstance::requestBringsTheMainWindowBack() {
 
 void TestInstance::requestThatIsNotOneIsDropped() {
     TestFolder folder;
-    App::instance()->Event_Open();
-    App::instance()->setTrayAvailable(true);
-    windowOf<Main>()->close();
+    const testsupport::StartedProgram run = testsupport::startProgram();
+    run.app->setTrayAvailable(true);
+    run.main()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     QCOMPARE(ask(folder.dbFile(), "show me everything\n"), QByteArray());
-    QVERIFY(!windowOf<Main>());
+    QVERIFY(!run.main());
 }
 
 void TestInstance::holderThatNeverAnswersIsReported() {
@@ -370,13 +369,13 @@ void TestInstance::holderThatNeverAnswersIsReported() {
     QVERIFY(fd >= 0);
     QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
 
-    App::instance()->Event_Open();
+    const testsupport::StartedProgram run = testsupport::startProgram();
     ::close(fd);
 
-    QVERIFY(App::instance()->quitRequested());
+    QCOMPARE(run.outcome, StartUp::Outcome::Failed);
     QCOMPARE(MessageBox::shown(), QStringList({"Kestrelvane is already running with this database file but does not "
                                                "answer. Wait a moment and start it again."}));
-    QVERIFY(!windowOf<Main>());
+    QVERIFY(!run.app);
     QVERIFY(!QFile::exists(folder.dbFile()));
 }
 

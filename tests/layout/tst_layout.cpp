@@ -11,7 +11,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
-#include "widgets/WindowRegistry.h"
+#include "support/WindowTest.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -102,13 +102,11 @@ QPalette darkPalette() {
 
 } // namespace
 
-class TestLayout : public QObject {
+class TestLayout : public WindowTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void textsFitAndNothingOverlaps_data();
     void textsFitAndNothingOverlaps();
@@ -132,13 +130,12 @@ private slots:
     void escapeLeavesACategoryWindow();
 
 private:
-    void start() { App::instance()->Event_Open(); }
+    void cleanupTest() override;
     // The application's font at the given size; 0: as the platform gives it.
     void useFont(int pointSize);
 
     QFont m_font;
     QPalette m_palette;
-    std::unique_ptr<TestFolder> m_folder;
 };
 
 void TestLayout::initTestCase() {
@@ -150,20 +147,10 @@ void TestLayout::initTestCase() {
     QVERIFY(std::any_of(screens.begin(), screens.end(), [](const QScreen* s) { return s->geometry() == kSecond; }));
 }
 
-void TestLayout::init() {
-    resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-}
-
-void TestLayout::cleanup() {
+void TestLayout::cleanupTest() {
     closeAll();
-    App::instance()->setTrayAvailable(false);
-    if (Hint1* hint = windowOf<Hint1>())
-        delete hint;
     QApplication::setFont(m_font);
     QApplication::setPalette(m_palette);
-    m_folder.reset();
 }
 
 void TestLayout::useFont(int pointSize) {
@@ -186,7 +173,7 @@ void TestLayout::textsFitAndNothingOverlaps() {
     QFETCH(QString, category);
     Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category});
     useFont(pointSize);
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), category);
     QString misfit = misfits(shownTexts(main), controlsOf(main));
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
@@ -200,7 +187,7 @@ void TestLayout::textsFitAndNothingOverlaps() {
 }
 
 void TestLayout::listAndButtonsFollowTheWindow() {
-    OpenMain main;
+    OpenMain main(app());
     main->setContentGeometry(QRect(20, 20, 907, 400));
     QTRY_COMPARE(main->centralWidget()->size(), QSize(907, 400));
     const auto placed = [&main] {
@@ -237,7 +224,7 @@ void TestLayout::listColumnsAsDesigned() {
     // "30,40,*" at the default font; a heading the font makes wider than its column widens it.
     for (const int pointSize : {0, 16}) {
         useFont(pointSize);
-        OpenMain main;
+        OpenMain main(app());
         const QHeaderView* header = main.NagList->horizontalHeader();
         int room = 0;
         for (int column = 0; column < 2; ++column) {
@@ -265,10 +252,10 @@ void TestLayout::categoryWindowFitsItsText() {
     QFETCH(int, pointSize);
     useFont(pointSize);
     start();
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
+    NewCategory* dialog = app().openNewCategory();
     QLineEdit* name = nameField(dialog);
     QPushButton* save = saveButton(dialog);
-    const QSize content = dialog->centralWidget()->size();
+    const QSize content = nameField(dialog)->parentWidget()->size();
     QVERIFY(content.width() >= CategoryDialog::kDesignSize.width());
     QVERIFY(content.height() >= CategoryDialog::kDesignSize.height());
     // The field along the top inside the margins, Save centred below it: at the default font as designed, at a
@@ -285,7 +272,7 @@ void TestLayout::categoryWindowFitsItsText() {
     QVERIFY(save->geometry().top() > name->geometry().bottom());
     QVERIFY(save->width() >= textRoom(save, save->text()));
     QVERIFY(name->height() >= name->fontMetrics().height());
-    QVERIFY(dialog->centralWidget()->rect().contains(save->geometry()));
+    QVERIFY(nameField(dialog)->parentWidget()->rect().contains(save->geometry()));
 }
 
 void TestLayout::aboutAndHintShowTheirWholeText_data() {
@@ -298,8 +285,8 @@ void TestLayout::aboutAndHintShowTheirWholeText() {
     QFETCH(int, pointSize);
     useFont(pointSize);
     start();
-    OpenMain main;
-    About* about = showWindow<About>();
+    OpenMain main(app());
+    About* about = app().openAbout();
     // The labels shown whole; the address and the file are shortened to the column by design.
     for (const char* name : {"StaticText5", "StaticText3", "StaticText4", "StaticText6", "stVersion"}) {
         const QLabel* shown = label(about, name);
@@ -314,7 +301,7 @@ void TestLayout::aboutAndHintShowTheirWholeText() {
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
     QVERIFY(about->rect().contains(label(about, "StaticText1")->geometry()));
 
-    Hint1* hint = Hint1::showAbove(main.window);
+    Hint1* hint = app().openHint(main.window);
     // Both paragraphs, every line: the label is as high as its wrapped text needs.
     QVERIFY(label(hint, "Label1")->height() >= label(hint, "Label1")->heightForWidth(label(hint, "Label1")->width()));
     QVERIFY(hint->rect().contains(label(hint, "Label1")->geometry()));
@@ -326,7 +313,7 @@ void TestLayout::aboutAndHintShowTheirWholeText() {
 
 void TestLayout::mainWindowLiesOnTheSmallScreen() {
     // A new database stores the window at 100, 100, 915 x 600: too large for 800 x 600 with a frame and menus.
-    OpenMain main;
+    OpenMain main(app());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(area.contains(main->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                   .arg(main->frameGeometry().x())
@@ -387,7 +374,7 @@ void TestLayout::storedGeometryOpensOnAScreen() {
     QVERIFY(Peek(m_folder->dbFile())
                 .exec("UPDATE Settings SET MainTop = ?, MainLeft = ?, MainHeight = ?, MainWidth = ?",
                       {stored[0], stored[1], stored[2], stored[3]}));
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(screen.contains(main->frameGeometry()));
     for (QWidget* control : controlsOf(main))
         QVERIFY2(screen.contains(onScreen(control)), qPrintable(control->objectName()));
@@ -408,7 +395,7 @@ void TestLayout::aboutTakesThePalettesColours() {
         QApplication::setPalette(darkPalette());
     const QPalette palette = QApplication::palette();
     start();
-    About* about = showWindow<About>();
+    About* about = app().openAbout();
     const QLabel* link = label(about, "StaticText2");
     for (const QLabel* each : about->findChildren<QLabel*>()) {
         const QColor shown = each->palette().color(each->foregroundRole());
@@ -436,22 +423,22 @@ void TestLayout::windowsOpenOverTheirOpener_data() {
 void TestLayout::windowsOpenOverTheirOpener() {
     QFETCH(QString, window);
     start();
-    OpenMain main;
+    OpenMain main(app());
     // The main window on the second screen, where no window is placed by default.
     main->setContentGeometry(QRect(1000, 100, 700, 450));
-    inFront(main.window);
+    QVERIFY(inFront(main.window));
     QWidget* opened = nullptr;
     if (window == "new") {
         bar()->mNewCategory->trigger();
-        opened = windowOf<NewCategory>();
+        opened = app().newCategoryWindow();
     } else if (window == "change") {
         bar()->mChangeCategory->trigger();
-        opened = windowOf<EditCategory>();
+        opened = app().editCategoryWindow();
     } else if (window == "about") {
         bar()->mAbout->trigger();
-        opened = windowOf<About>();
+        opened = app().aboutWindow();
     } else {
-        opened = Hint1::showAbove(main.window);
+        opened = app().openHint(main.window);
     }
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
@@ -466,15 +453,15 @@ void TestLayout::mainWindowOpensAtItsOwnPlace() {
     QVERIFY(Peek(m_folder->dbFile())
                 .exec("UPDATE Settings SET MainTop = 100, MainLeft = 1000, MainHeight = 450, MainWidth = 700"));
     start();
-    windowOf<Main>()->close();
+    app().mainWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!windowOf<Main>());
+    QVERIFY(!app().mainWindow());
     bar()->mNewCategory->trigger();
-    NewCategory* dialog = windowOf<NewCategory>();
-    inFront(dialog);
+    NewCategory* dialog = app().newCategoryWindow();
+    QVERIFY(inFront(dialog));
     QTest::keyClicks(nameField(dialog), "New");
     QTest::keyClick(nameField(dialog), Qt::Key_Return);
-    Main* main = windowOf<Main>();
+    Main* main = app().mainWindow();
     QVERIFY(main);
     QCOMPARE(main->contentGeometry(), QRect(1000, 100, 700, 450));
     QVERIFY(!main->windowHandle()->transientParent());
@@ -491,15 +478,15 @@ void TestLayout::escapeLeavesACategoryWindow() {
     Peek peek(m_folder->dbFile());
     const QList<QVariantList> before = peek.rows("SELECT ID, Name FROM Category ORDER BY ID");
     start();
-    OpenMain main;
-    inFront(main.window);
-    const auto open = [&window]() -> QPointer<CategoryDialog> {
+    OpenMain main(app());
+    QVERIFY(inFront(main.window));
+    const auto open = [this, &window]() -> QPointer<CategoryDialog> {
         if (window == "new") {
             bar()->mNewCategory->trigger();
-            return windowOf<NewCategory>();
+            return app().newCategoryWindow();
         }
         bar()->mChangeCategory->trigger();
-        return windowOf<EditCategory>();
+        return app().editCategoryWindow();
     };
     QPointer<CategoryDialog> dialog = open();
     QVERIFY(dialog);

@@ -10,7 +10,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/Hint1.h"
 
 #include <memory>
@@ -46,9 +45,6 @@ class TestMainWindow : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void firstOpeningShowsTheSeedCategory();
     void controlsAsDesigned();
     void correctedGeometry_data();
@@ -70,23 +66,11 @@ private slots:
     void loadingCategoriesLeavesNoSelection();
     void hintOnlyOnTheFirstRun();
     void ownConnectionFails();
-
-private:
 };
-
-void TestMainWindow::init() {
-    setUpWindowTest();
-}
-
-void TestMainWindow::cleanup() {
-    if (Hint1* hint = windowOf<Hint1>())
-        delete hint;
-    tearDownWindowTest();
-}
 
 void TestMainWindow::firstOpeningShowsTheSeedCategory() {
     // Stored as 1 to 3; the renumbering right after opening stores 0 to 2, shown as 1 to 3.
-    OpenMain main;
+    OpenMain main(app());
     QTRY_COMPARE(main.rows(),
                  (QStringList{"on|1|In a trending market, trade in the direction of the primary trend.|1",
                               "on|2|Plan your trade. Trade your plan.|2", "on|3|Never short a dull market.|3"}));
@@ -101,7 +85,7 @@ void TestMainWindow::firstOpeningShowsTheSeedCategory() {
 }
 
 void TestMainWindow::controlsAsDesigned() {
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main->windowTitle(), "Kestrelvane");
     QCOMPARE(main.pbStart->text(), "Start");
     QCOMPARE(main.pbAdd->text(), "Add");
@@ -204,7 +188,7 @@ void TestMainWindow::opensAtTheStoredCorrectedGeometry() {
         Peek peek(m_folder->dbFile());
         QVERIFY(peek.exec("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?", {-3, 0, 30, 1200}));
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main->contentGeometry(), QRect(0, 70, 1200, 400));
 }
 
@@ -214,7 +198,7 @@ void TestMainWindow::settingsRowOfNulls() {
         QVERIFY(peek.exec("Update Settings Set MainTop=NULL, MainLeft=NULL, MainHeight=NULL, MainWidth=NULL, "
                           "Seconds=NULL, LastCategory=NULL"));
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main->contentGeometry(), QRect(0, 70, 907, 400));
     QCOMPARE(main.tfSeconds->text(), "");
     QCOMPARE(main.pmCategory->currentIndex(), 0);
@@ -225,7 +209,7 @@ void TestMainWindow::settingsRowOfNulls() {
 void TestMainWindow::closingStoresCategoryAndGeometry() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("INSERT INTO Category (ID, Name) VALUES (7, 'Zebra')"));
-    OpenMain main;
+    OpenMain main(app());
     main.pmCategory->setCurrentIndex(1);
     main->setContentGeometry(QRect(80, 120, 1000, 500));
     main.close();
@@ -235,7 +219,7 @@ void TestMainWindow::closingStoresCategoryAndGeometry() {
 
 void TestMainWindow::closingAtTheLeftEdgeKeepsTheStoredGeometry() {
     Peek peek(m_folder->dbFile());
-    OpenMain main;
+    OpenMain main(app());
     main->setContentGeometry(QRect(0, 120, 1000, 500));
     main.close();
     QCOMPARE(peek.rows("SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory FROM Settings"),
@@ -246,7 +230,7 @@ void TestMainWindow::closingWithNoCategoryStoresNull() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("Update Settings Set LastCategory=1"));
     QVERIFY(peek.exec("DELETE FROM Category"));
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->count(), 0);
     main->setContentGeometry(QRect(30, 40, 950, 450));
     main.close();
@@ -255,7 +239,7 @@ void TestMainWindow::closingWithNoCategoryStoresNull() {
 }
 
 void TestMainWindow::closingThatCannotStoreSaysSo() {
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Settings BEGIN SELECT RAISE(ABORT, 'disk full'); "
                          "END"));
     main.close();
@@ -266,12 +250,12 @@ void TestMainWindow::reopeningRestoresTheClosedWindow() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES ('Second')"));
     {
-        OpenMain main;
+        OpenMain main(app());
         main.pmCategory->setCurrentIndex(0); // "Second" sorts before "Trading Reminders"
         main->setContentGeometry(QRect(60, 90, 1100, 700));
         main.close();
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main->contentGeometry(), QRect(60, 90, 1100, 700));
     QCOMPARE(main.pmCategory->currentText(), "Second");
 }
@@ -296,7 +280,7 @@ void TestMainWindow::storedCategory() {
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('A', 'on', 5, 0)"));
         QVERIFY(peek.exec("Update Settings Set LastCategory=?", {lastCategory}));
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->currentIndex(), selected);
     QCOMPARE(main.NagModel->rowCount(), rows);
     QCOMPARE(main.selectedRow(), rows ? 0 : -1);
@@ -308,7 +292,7 @@ void TestMainWindow::categoriesInByteOrder() {
         for (const char* name : {"banana", "Apple", "apple", "Banana", "Apple", "Zulu"})
             QVERIFY(peek.exec("INSERT INTO Category (Name) VALUES (?)", {QString::fromLatin1(name)}));
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(categoryNames(main.window),
              (QStringList{"Apple", "Apple", "Banana", "Trading Reminders", "Zulu", "apple", "banana"}));
 }
@@ -317,7 +301,7 @@ void TestMainWindow::categoryNameWithQuotes() {
     const QString name = QStringLiteral("Trader's \"best\" rules; -- 'x'");
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("UPDATE Category SET Name = ?", {name}));
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), name);
     main.close();
     QCOMPARE(peek.value("SELECT Name FROM Category").toString(), name);
@@ -331,7 +315,7 @@ void TestMainWindow::choosingACategoryReplacesTheList() {
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('x', 'on', 3, 0)"));
         QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('y', 'on', 3, 1)"));
     }
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(categoryNames(main.window), (QStringList{"Empty", "Trading Reminders", "Two"}));
     QCOMPARE(main.pmCategory->currentText(), "Empty"); // no stored category: the first
     QCOMPARE(main.NagModel->rowCount(), 0);
@@ -346,7 +330,7 @@ void TestMainWindow::choosingACategoryReplacesTheList() {
 }
 
 void TestMainWindow::loadingCategoriesLeavesNoSelection() {
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(main.NagModel->rowCount(), 3);
     // Read again for a category that is not there (gone meanwhile): nothing is selected for the caller.
     main->showSavedCategory(12345, false);
@@ -356,19 +340,19 @@ void TestMainWindow::loadingCategoriesLeavesNoSelection() {
 }
 
 void TestMainWindow::hintOnlyOnTheFirstRun() {
-    QVERIFY(!App::instance()->context().FirstRun);
     {
-        OpenMain main;
+        OpenMain main(app());
         QTest::qWait(0);
-        QVERIFY(!windowOf<Hint1>());
+        QVERIFY(!app().hintWindow());
     }
-    // A start that finds no database makes it.
-    QVERIFY(QFile::remove(m_folder->dbFile()));
-    QVERIFY(App::instance()->OpenDB());
-    QVERIFY(App::instance()->context().FirstRun);
-    OpenMain main;
-    QTRY_VERIFY(windowOf<Hint1>() && windowOf<Hint1>()->isVisible());
-    Hint1* hint = windowOf<Hint1>();
+    // A run whose start made the database.
+    testsupport::closeAll();
+    code::RunContext firstRun = m_folder->context();
+    firstRun.FirstRun = true;
+    m_app = std::make_unique<App>(firstRun);
+    OpenMain main(app());
+    QTRY_VERIFY(app().hintWindow() && app().hintWindow()->isVisible());
+    Hint1* hint = app().hintWindow();
     QCOMPARE(hint->windowTitle(), "Hint");
     QCOMPARE(hint->size(), QSize(267, 144));
     QCOMPARE(label(hint, "Label1")->geometry(), QRect(20, 14, 227, 130));
@@ -381,14 +365,14 @@ void TestMainWindow::hintOnlyOnTheFirstRun() {
 
     // The main window opened again in the same run brings the same hint forward.
     main.close();
-    OpenMain again;
+    OpenMain again(app());
     QTest::qWait(0);
-    QCOMPARE(windowOf<Hint1>(), hint);
+    QCOMPARE(app().hintWindow(), hint);
 }
 
 void TestMainWindow::ownConnectionFails() {
     QVERIFY(QFile::remove(m_folder->dbFile()));
-    OpenMain main;
+    OpenMain main(app());
     QCOMPARE(MessageBox::shown(), QStringList{"Can't open Kestrelvane.sqlite database file."});
     QVERIFY(!main->centralWidget()->isEnabled());
     QCOMPARE(main.pmCategory->count(), 0);

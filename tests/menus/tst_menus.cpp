@@ -16,7 +16,6 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -41,9 +40,6 @@ class TestMenus : public testsupport::WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void menuStructure();
     void enabling_data();
     void enabling();
@@ -53,18 +49,7 @@ private slots:
     void editCommandsActOnTheFocusedField();
     void trayKeepsTheProgramAndShowsTheCountdown();
     void pauseItemsHoldTheRunningCycle();
-
-private:
-    void start() { App::instance()->Event_Open(); }
 };
-
-void TestMenus::init() {
-    setUpWindowTest();
-}
-
-void TestMenus::cleanup() {
-    tearDownWindowTest();
-}
 
 void TestMenus::menuStructure() {
     start();
@@ -85,11 +70,7 @@ void TestMenus::menuStructure() {
                            "EditCut|Cu&t|Ctrl+X|shown",     "EditCopy|&Copy|Ctrl+C|shown",
                            "EditPaste|&Paste|Ctrl+V|shown", "EditClear|&Delete||shown",
                            "UntitledMenu0|-||shown",        "EditSelectAll|Select &All|Ctrl+A|shown"};
-    const QStringList help{"mAppData|Open App Data Folder||hidden",
-                           "mProgramFolder|Open Program Folder||hidden",
-                           "mHomePage|Go to Kestrelvane Home Page||shown",
-                           "mHelpSep1|-||hidden",
-                           "mAbout|About||shown",
+    const QStringList help{"mHomePage|Go to Kestrelvane Home Page||shown", "mAbout|About||shown",
                            "mPrefs|Preferences||shown"};
     QCOMPARE(describe(bar()->FileMenu), file);
     QCOMPARE(describe(bar()->EditMenu), edit);
@@ -97,17 +78,16 @@ void TestMenus::menuStructure() {
     QCOMPARE(bar()->FileMenu->title(), "&File");
     QCOMPARE(bar()->EditMenu->title(), "&Edit");
     QCOMPARE(bar()->mHelp->title(), "Help");
-    QCOMPARE(bar()->item("mPrefs"), bar()->mPrefs);
 
     // The main window's bar shows the shared menus, File, Edit and Help in that order.
-    const QList<QAction*> shown = windowOf<Main>()->menuBar()->actions();
+    const QList<QAction*> shown = app().mainWindow()->menuBar()->actions();
     QCOMPARE(shown, (QList<QAction*>{bar()->FileMenu->menuAction(), bar()->EditMenu->menuAction(),
                                      bar()->mHelp->menuAction()}));
 
     // The category windows carry the Edit-only bar.
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
-    const EditBar* editBar = App::instance()->editBar();
-    QCOMPARE(dialog->menuBar()->actions(), QList<QAction*>{editBar->EditMenu->menuAction()});
+    NewCategory* dialog = app().openNewCategory();
+    const EditBar* editBar = &app().editBar();
+    QCOMPARE(dialog->findChild<QMenuBar*>()->actions(), QList<QAction*>{editBar->EditMenu->menuAction()});
     QCOMPARE(describe(editBar->EditMenu), edit);
 }
 
@@ -131,31 +111,32 @@ void TestMenus::enabling() {
     QFETCH(QString, situation);
     QFETCH(QString, flags);
     start();
-    OpenMain main;
+    OpenMain main(app());
     if (situation == "running") {
         main.pbStart->click();
         QCOMPARE(main.pbStart->text(), "Stop");
     } else if (situation == "no category") {
         main.pmCategory->setCurrentIndex(-1);
     } else if (situation == "about") {
-        inFront(showWindow<About>());
+        QVERIFY(inFront(app().openAbout()));
     } else if (situation == "closed") {
         closeAll();
-        QVERIFY(!windowOf<Main>());
+        QVERIFY(!app().mainWindow());
     }
     QCOMPARE(fileEnabling(), flags);
 }
 
 void TestMenus::mainCommandsReachTheMainWindowWhenItIsNotActive() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     // Where no window manager hands the focus back, another window may stay the active one.
-    QWidget* about = inFront(showWindow<About>());
+    QWidget* about = app().openAbout();
+    QVERIFY(inFront(about));
     QTRY_COMPARE(QApplication::activeWindow(), about);
 
     bar()->mChangeCategory->trigger();
-    QVERIFY(windowOf<EditCategory>());
-    QCOMPARE(nameField(windowOf<EditCategory>())->text(), "Trading Reminders");
+    QVERIFY(app().editCategoryWindow());
+    QCOMPARE(nameField(app().editCategoryWindow())->text(), "Trading Reminders");
 
     const QString target = QDir(m_folder->path()).filePath("out.txt");
     FileDialog::setNextFileName(target);
@@ -169,19 +150,19 @@ void TestMenus::mainCommandsReachTheMainWindowWhenItIsNotActive() {
     QCOMPARE(main.pmCategory->count(), 0);
 
     bar()->mNewCategory->trigger();
-    QVERIFY(windowOf<NewCategory>());
+    QVERIFY(app().newCategoryWindow());
 }
 
 void TestMenus::openMainWindowAfterClosing() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     main->setContentGeometry(QRect(140, 130, 1000, 500));
     main.close();
-    QVERIFY(!windowOf<Main>());
+    QVERIFY(!app().mainWindow());
     QCOMPARE(fileEnabling(), "11111");
 
     bar()->mOpenMain->trigger();
-    Main* again = windowOf<Main>();
+    Main* again = app().mainWindow();
     QVERIFY(again);
     QVERIFY(again->isVisible());
     QCOMPARE(again->contentGeometry(), QRect(140, 130, 1000, 500));
@@ -197,50 +178,50 @@ void TestMenus::preferencesEveryTime() {
 
 void TestMenus::editCommandsActOnTheFocusedField() {
     start();
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
-    inFront(dialog);
+    NewCategory* dialog = app().openNewCategory();
+    QVERIFY(inFront(dialog));
     nameField(dialog)->setFocus();
     QTest::keyClicks(nameField(dialog), "Scalping");
-    App::instance()->editBar()->item("EditSelectAll")->trigger();
-    App::instance()->editBar()->item("EditCut")->trigger();
+    menuItem(app().editBar(), "EditSelectAll")->trigger();
+    menuItem(app().editBar(), "EditCut")->trigger();
     QCOMPARE(nameField(dialog)->text(), "");
     QCOMPARE(QGuiApplication::clipboard()->text(), "Scalping");
-    App::instance()->editBar()->item("EditPaste")->trigger();
-    App::instance()->editBar()->item("EditPaste")->trigger();
+    menuItem(app().editBar(), "EditPaste")->trigger();
+    menuItem(app().editBar(), "EditPaste")->trigger();
     QCOMPARE(nameField(dialog)->text(), "ScalpingScalping");
-    App::instance()->editBar()->item("EditUndo")->trigger();
+    menuItem(app().editBar(), "EditUndo")->trigger();
     QCOMPARE(nameField(dialog)->text(), "Scalping");
     nameField(dialog)->selectAll();
-    App::instance()->editBar()->item("EditClear")->trigger();
+    menuItem(app().editBar(), "EditClear")->trigger();
     QCOMPARE(nameField(dialog)->text(), "");
 }
 
 void TestMenus::trayKeepsTheProgramAndShowsTheCountdown() {
     start();
-    OpenMain main;
-    App::instance()->setTrayAvailable(false);
-    QVERIFY(!App::instance()->keepsRunningWithoutWindows());
+    OpenMain main(app());
+    app().setTrayAvailable(false);
+    QVERIFY(!app().keepsRunningWithoutWindows());
     QVERIFY(QGuiApplication::quitOnLastWindowClosed()); // without a tray, closing the last window ends the run
-    App::instance()->setTrayAvailable(true);
-    QVERIFY(App::instance()->keepsRunningWithoutWindows());
+    app().setTrayAvailable(true);
+    QVERIFY(app().keepsRunningWithoutWindows());
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed()); // the tray icon leads back in
     main.pbStart->click();
     main.cycle->tCountdown_Action();
-    QCOMPARE(App::instance()->status(), main.lbCountdown->text());
-    QVERIFY(App::instance()->status().startsWith("Next reminder in "));
+    QCOMPARE(app().status(), main.lbCountdown->text());
+    QVERIFY(app().status().startsWith("Next reminder in "));
     main.pbStart->click();
-    QCOMPARE(App::instance()->status(), "Kestrelvane");
+    QCOMPARE(app().status(), "Kestrelvane");
 }
 
 void TestMenus::pauseItemsHoldTheRunningCycle() {
     start();
-    OpenMain main;
-    App::instance()->setTrayAvailable(true);
-    QMenu* tray = App::instance()->trayMenu();
+    OpenMain main(app());
+    app().setTrayAvailable(true);
+    QMenu* tray = app().trayMenu();
     QVERIFY(tray->actions().contains(bar()->mPause15Minutes));
     QVERIFY(tray->actions().contains(bar()->mPause1Hour));
     // The enabled flags of both pause items once the menu is about to show.
-    const auto pauseEnabling = [](QMenu* menu) {
+    const auto pauseEnabling = [this](QMenu* menu) {
         emit menu->aboutToShow();
         return QStringLiteral("%1%2")
             .arg(int(bar()->mPause15Minutes->isEnabled()))
@@ -254,7 +235,7 @@ void TestMenus::pauseItemsHoldTheRunningCycle() {
     QCOMPARE(pauseEnabling(tray), "11");
     bar()->mPause1Hour->trigger();
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 3600 seconds.");
-    QCOMPARE(App::instance()->status(), "Next reminder in 3600 seconds.");
+    QCOMPARE(app().status(), "Next reminder in 3600 seconds.");
     QCOMPARE(main.NagTimer->interval(), 3'600'000);
     bar()->mPause15Minutes->trigger(); // a new pause, from now
     QCOMPARE(main.lbCountdown->text(), "Next reminder in 900 seconds.");

@@ -15,11 +15,11 @@
 #include "support/FakeSpeaker.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScratchMount.h"
+#include "support/StartedProgram.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
-#include "widgets/WindowRegistry.h"
 #include "windows/About.h"
 
 #include <memory>
@@ -46,10 +46,10 @@ const QString kLocked = QStringLiteral("another program is using the database fi
 class TestRefusals : public testsupport::WindowTest {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+public:
+    TestRefusals() : WindowTest({"alpha", "beta", "gamma", "delta"}) {}
 
+private slots:
     void longTextIsNeverCut();
     void lockHeldByAnotherProgram_data();
     void lockHeldByAnotherProgram();
@@ -62,23 +62,13 @@ private slots:
     void exportOntoAFullDisk();
     void windowGoesWithAnEditorOpen();
     void keysOnTheAboutLink();
-
-private:
 };
-
-void TestRefusals::init() {
-    setUpWindowTest({"alpha", "beta", "gamma", "delta"});
-}
-
-void TestRefusals::cleanup() {
-    tearDownWindowTest();
-}
 
 void TestRefusals::longTextIsNeverCut() {
     const QString stored = QString(40'000, QLatin1Char('s'));
     QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 12", {stored}));
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
 
     // A long text opened in the editor and lengthened keeps every character.
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, 2));
@@ -115,13 +105,13 @@ void TestRefusals::lockHeldByAnotherProgram() {
     QFETCH(QString, action);
     QFETCH(QString, message);
     Connection::setBusyTimeoutMs(100);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     const QStringList stored = main.rows();
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
 
-    main.change(action);
+    QVERIFY(main.change(action));
     QVERIFY2(MessageBox::shown().last().startsWith(message), qPrintable(MessageBox::shown().join('\n')));
     // While the file cannot be read, the list shows what is stored, as it knew it.
     QTest::qWait(0);
@@ -151,8 +141,8 @@ void TestRefusals::deleteWhileTheListChanges_data() {
 void TestRefusals::deleteWhileTheListChanges() {
     QFETCH(QString, meanwhile);
     QFETCH(QStringList, left);
-    OpenMain main;
-    main.waitForRenumbering();
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
     main.selectRow(1); // beta
     MessageBox::setNextAnswer(MessageBox::Yes, [&] {
         // Another program changes the category and the list is reloaded while the question is open.
@@ -174,7 +164,7 @@ void TestRefusals::deleteWhileTheListChanges() {
 }
 
 void TestRefusals::intervalThatCannotBeStoredIsToldOnce() {
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Settings "
                          "BEGIN SELECT RAISE(ABORT, 'settings are kept'); END"));
     main.tfSeconds->selectAll();
@@ -187,7 +177,7 @@ void TestRefusals::intervalThatCannotBeStoredIsToldOnce() {
 }
 
 void TestRefusals::lostSettingsRowComesBack() {
-    OpenMain main;
+    OpenMain main(app());
     QVERIFY(m_peek->exec("DELETE FROM Settings"));
     main.tfSeconds->selectAll();
     QTest::keyClicks(main.tfSeconds, "45");
@@ -208,10 +198,10 @@ void TestRefusals::readOnlyDatabase() {
     const QByteArray before = readFile(file);
     ProgramFolder::set(mount.path());
 
-    App::instance()->Event_Open();
-    QVERIFY(windowOf<Main>());
-    OpenMain main;
-    main.waitForRenumbering();
+    const StartedProgram run = startProgram();
+    QVERIFY(run.main());
+    OpenMain main(*run.app);
+    QVERIFY(main.waitForRenumbering());
     // Said once, in plain words, and nothing else: the renumbering of a sound list writes nothing.
     QCOMPARE(MessageBox::shown().size(), 1);
     QVERIFY2(MessageBox::shown().first().contains("read-only"), qPrintable(MessageBox::shown().first()));
@@ -254,7 +244,7 @@ void TestRefusals::exportOntoAFullDisk() {
         earlier.write("the earlier export\n");
     }
     QVERIFY(mount.fill());
-    OpenMain main;
+    OpenMain main(app());
     FileDialog::setNextFileName(target);
     choose(bar()->mExport);
     QCOMPARE(MessageBox::shown().size(), 1);
@@ -265,7 +255,7 @@ void TestRefusals::exportOntoAFullDisk() {
 }
 
 void TestRefusals::windowGoesWithAnEditorOpen() {
-    auto* main = new Main(App::instance()->context());
+    auto* main = new Main(m_folder->context(), *bar());
     main->Event_Open();
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -280,7 +270,7 @@ void TestRefusals::windowGoesWithAnEditorOpen() {
 }
 
 void TestRefusals::keysOnTheAboutLink() {
-    About* about = showWindow<About>();
+    About* about = app().openAbout();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QApplication::sendEvent(label(about, "StaticText2"), &press);
     QTest::mouseClick(label(about, "StaticText2"), Qt::LeftButton);

@@ -58,8 +58,8 @@ private:
 
 void TestReminderList::init() {
     m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"});
+    QVERIFY(m_folder->createDatabase());
+    QVERIFY(storeReminders(m_folder->dbFile(), {"alpha", "beta", "gamma", "delta"}));
     m_peek = std::make_unique<Peek>(m_folder->dbFile());
     m_list = std::make_unique<ReminderList>(m_folder->dbFile());
     QVERIFY(m_list->isOpen());
@@ -114,7 +114,6 @@ void TestReminderList::loadedRows() {
     QCOMPARE(rows, (QStringList{QStringLiteral("%1|1|It's \"quoted\"|20").arg(checked ? "on" : "off"), "off|2|b|22",
                                 "on|3|c|21"}));
     QCOMPARE(m_list->selectedRow(), 0);
-    QCOMPARE(m_list->shownCategory(), 9);
 
     QVERIFY(m_list->load(12345)); // no such category
     QCOMPARE(m.rowCount(), 0);
@@ -182,9 +181,9 @@ void TestReminderList::refusedWriteIsPutBackAndReloaded() {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
         m_list->storeSwitch(1);
     } else if (what == "text") {
-        m_list->beginEdit(1);
+        const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "changed"));
-        m_list->storeText(1);
+        m_list->storeText(1, before);
     } else if (what == "order") {
         QVERIFY(m_list->moveRow(1, 1));
         m_list->saveOrder();
@@ -225,9 +224,9 @@ void TestReminderList::lockedReadKeepsTheRowsAndRetries() {
 void TestReminderList::textIsStoredOnOneLine() {
     QVERIFY(m_list->load(1));
     ReminderModel* model = m_list->model();
-    m_list->beginEdit(1);
+    const QString before = model->at(1).text;
     QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "Cut losses\r\n\tearly.\nAlways."));
-    m_list->storeText(1);
+    m_list->storeText(1, before);
     QCOMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "Cut losses early. Always.");
     QCOMPARE(model->at(1).text, "Cut losses early. Always.");
 }
@@ -276,9 +275,9 @@ void TestReminderList::writeToAVanishedReminder() {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
         m_list->storeSwitch(1);
     } else {
-        m_list->beginEdit(1);
+        const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "orphan"));
-        m_list->storeText(1);
+        m_list->storeText(1, before);
     }
     QCOMPARE(told.size(), 1);
     QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: the reminder no longer exists");
@@ -355,7 +354,6 @@ void TestReminderList::addSelectsTheNewReminder() {
     const std::optional<int> row = m_list->addReminder(1);
     QCOMPARE(row, 4);
     QCOMPARE(m_list->selectedRow(), 4);
-    QCOMPARE(m_list->selection()->currentIndex().row(), 4);
     QCOMPARE(m_peek->rows("SELECT Reminder, OnOff, TheOrder FROM Nag WHERE ID = ?", {m_list->model()->at(4).id}),
              (QList<QVariantList>{{"Click here and type your reminder.", "on", 4}}));
 }

@@ -3,6 +3,7 @@
 // program's own speech and nobody else's, a service lost in the middle of a text is noticed, the voice that suits
 // the desktop is chosen before the first text, and a service that goes away and comes back is spoken to again
 // without the user being told twice.
+#include "app/App.h"
 #include "main_window/Main.h"
 #include "platform/Speaker.h"
 #include "platform/SpeechdEngine.h"
@@ -472,13 +473,14 @@ void TestSpeech::serviceComesBack() {
 
 void TestSpeech::startAndStopInTheWindow() {
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     {
         Peek peek(folder.dbFile());
         QVERIFY(peek.exec("UPDATE Nag SET OnOff = 'on'"));
     }
     FakeSpeaker speaker;
-    OpenMain main;
+    App app(folder.context());
+    OpenMain main(app);
     // Opening the window gets speech ready.
     QCOMPARE(speaker.prepares, 1);
 

@@ -1,6 +1,6 @@
 // The store: what each call reads and writes, and that a refused call stores nothing and says why.
-#include "store/OneLine.h"
 #include "store/DatabaseFile.h"
+#include "store/OneLine.h"
 #include "store/ReminderStore.h"
 #include "support/ScratchMount.h"
 #include "support/TestDatabase.h"
@@ -156,7 +156,7 @@ private:
 void TestReminderStore::init() {
     testsupport::resetSeams();
     m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
+    QVERIFY(m_folder->createDatabase());
     storeFixture(m_folder->dbFile());
 }
 

@@ -80,7 +80,7 @@ private slots:
 
 void TestStore::createdFileHasSchemaAndSeedRows() {
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     Peek peek(folder.dbFile());
 
     const auto objects = peek.rows("SELECT type, name FROM sqlite_master ORDER BY name");
@@ -108,7 +108,7 @@ void TestStore::createdFileHasSchemaAndSeedRows() {
 
 void TestStore::createdSettingsTableHasColumnsInOrder() {
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     Peek peek(folder.dbFile());
     const auto columns = peek.rows("SELECT name, lower(type), pk FROM pragma_table_info('Settings') ORDER BY cid");
     QCOMPARE(columns, (QList<QVariantList>{{"ID", "integer", 1},
@@ -250,7 +250,7 @@ void TestStore::writableAsTheDatabaseAllows() {
     QFETCH(QString, kind);
     QFETCH(bool, writable);
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     QString file = folder.dbFile();
     ScratchMount writableMount;
     ScratchMount readOnlyMount;
@@ -301,7 +301,7 @@ void TestStore::readableDatabase() {
     QFETCH(QString, damage);
     QFETCH(bool, readable);
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     {
         // Enough rows that the file spans several pages.
         Peek peek(folder.dbFile());
@@ -333,7 +333,7 @@ void TestStore::openingNeverCreatesAMissingFile() {
 
 void TestStore::connectionsWaitForALock() {
     TestFolder folder;
-    folder.createDatabase();
+    QVERIFY(folder.createDatabase());
     Connection connection(folder.dbFile());
     QVERIFY(connection.isOpen());
     QSqlQuery timeout(connection.db());

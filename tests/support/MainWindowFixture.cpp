@@ -5,7 +5,6 @@
 #include "platform/MessageBox.h"
 #include "reminder_list/ReminderModel.h"
 #include "TestHelpers.h"
-#include "widgets/WindowRegistry.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using testsupport::OpenMain;
 
@@ -29,7 +29,7 @@ template <class T> T* named(QObject* window, const char* name) {
 }
 } // namespace
 
-OpenMain::OpenMain() : window(showWindow<Main>(App::instance()->context())) {
+OpenMain::OpenMain(App& app) : window(app.openMainWindow()) {
     pmCategory = named<QComboBox>(window, "pmCategory");
     NagList = named<QTableView>(window, "NagList");
     NagModel = named<ReminderModel>(window, "NagModel");
@@ -46,8 +46,14 @@ OpenMain::OpenMain() : window(showWindow<Main>(App::instance()->context())) {
     cycle = named<SpokenCycle>(window, "cycle");
     m_modelTester =
         std::make_unique<QAbstractItemModelTester>(NagModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("the main window did not come to the front");
+    // In front, or under a window opened over it (the hint of a first run).
+    const auto inFront = [this] {
+        const QWidget* active = QApplication::activeWindow();
+        return active == window || (active && active->windowHandle() &&
+                                    active->windowHandle()->transientParent() == window->windowHandle());
+    };
+    if (!QTest::qWaitFor(inFront))
+        QTest::qFail("the main window did not come to the front", __FILE__, __LINE__);
 }
 
 OpenMain::~OpenMain() {
@@ -62,9 +68,8 @@ void OpenMain::close() {
     }
 }
 
-void OpenMain::waitForRenumbering() const {
-    if (!QTest::qWaitFor([this] { return !tReorder->isActive(); }))
-        qWarning("the renumbering after opening did not run");
+bool OpenMain::waitForRenumbering() const {
+    return QTest::qWaitFor([this] { return !tReorder->isActive(); });
 }
 
 QStringList OpenMain::rows() const {
@@ -108,7 +113,7 @@ int OpenMain::selectedRow() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void OpenMain::change(const QString& what) {
+bool OpenMain::change(const QString& what) {
     selectRow(1);
     if (what == QLatin1String("switch")) {
         QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::OnColumn));
@@ -116,15 +121,14 @@ void OpenMain::change(const QString& what) {
         QTest::mouseClick(NagList->viewport(), Qt::LeftButton, {}, cellCenter(1, ReminderModel::TextColumn));
         QLineEdit* editor = openEditor();
         if (!editor)
-            qFatal("no cell editor opened");
+            return false;
         QTest::keyClicks(editor, "changed");
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     } else if (what == QLatin1String("move")) {
         std::unique_ptr<QMimeData> drag(NagModel->mimeData({NagModel->index(NagModel->rowCount() - 1, 0)}));
         NagModel->dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {});
-        if (!QTest::qWaitFor([this] { return !tReorder->isActive(); }))
-            qWarning("the renumbering after the drop did not run");
+        return waitForRenumbering();
     } else if (what == QLatin1String("delete")) {
         MessageBox::setNextAnswer(MessageBox::Yes);
         pbDelete->click();
@@ -133,4 +137,5 @@ void OpenMain::change(const QString& what) {
     } else {
         qFatal("no such change: %s", qPrintable(what));
     }
+    return true;
 }

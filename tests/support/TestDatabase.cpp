@@ -1,6 +1,5 @@
 #include "TestDatabase.h"
 
-#include "app/App.h"
 #include "platform/ProgramFolder.h"
 #include "store/DatabaseFile.h"
 
@@ -24,22 +23,31 @@ QString TestFolder::dbFile() const {
     return QDir(m_dir.path()).filePath(QString::fromLatin1(store::kDatabaseFileName));
 }
 
-void TestFolder::createDatabase() {
+bool TestFolder::createDatabase() {
     QString error;
-    if (!store::createDatabase(dbFile(), &error))
-        QFAIL(qPrintable(QStringLiteral("could not create the test database: ") + error));
-    // The application finds it as a start does, so that the windows it opens work on it.
-    if (App* app = App::instance(); app && (!app->OpenDB() || app->context().fGlobalDB != dbFile()))
-        QFAIL("the application did not take the test database");
+    if (store::createDatabase(dbFile(), &error))
+        return true;
+    qWarning("could not create the test database: %s", qPrintable(error));
+    return false;
 }
 
-void testsupport::storeReminders(const QString& file, const QStringList& texts) {
+code::RunContext TestFolder::context() const {
+    code::RunContext context;
+    context.fGlobalDB = dbFile();
+    return context;
+}
+
+bool testsupport::storeReminders(const QString& file, const QStringList& texts) {
     Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
-    for (int i = 0; i < texts.size(); ++i)
-        QVERIFY(peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                          "VALUES (?, ?, 'on', 0, 1, ?)",
-                          {11 + i, texts.at(i), i}));
+    if (!peek.exec("DELETE FROM Nag"))
+        return false;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                       "VALUES (?, ?, 'on', 0, 1, ?)",
+                       {11 + i, texts.at(i), i}))
+            return false;
+    }
+    return true;
 }
 
 Peek::Peek(const QString& file) : m_connection(file) {}

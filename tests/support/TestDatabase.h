@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/code.h"
 #include "store/Connection.h"
 
 #include <QList>
@@ -9,8 +10,7 @@
 
 namespace testsupport {
 
-// A fresh program folder for one test: the program folder seams point into it. Once its database is
-// created, the application has found it as a start does.
+// A fresh program folder for one test: the program folder seams point into it.
 class TestFolder {
 public:
     TestFolder();
@@ -20,16 +20,18 @@ public:
     QString dbFile() const;
     // The user's data folder for this test (not made until the program makes it).
     QString userDataPath() const;
-    // Creates the database file with its seed rows, as a first start does.
-    void createDatabase();
+    // Creates the database file with its seed rows, as a first start does; false (with a warning) when it could not.
+    [[nodiscard]] bool createDatabase();
+    // Where a run on this folder's database keeps its data, as a start that found the file decides it.
+    code::RunContext context() const;
 
 private:
     QTemporaryDir m_dir;
 };
 
 // Replaces the reminders of the file with one per text in category 1, with IDs 11, 12, ..., switched on and
-// numbered 0, 1, ...
-void storeReminders(const QString& file, const QStringList& texts);
+// numbered 0, 1, ...; false when they could not be stored.
+[[nodiscard]] bool storeReminders(const QString& file, const QStringList& texts);
 
 // The database as another program sees it: a connection of its own.
 class Peek {

@@ -1,7 +1,6 @@
 #include "TestHelpers.h"
 
-#include "app/App.h"
-#include "menus/MenuBar1.h"
+#include "menus/SharedMenuBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,8 +26,15 @@ QStringList testsupport::categoryNames(const QWidget* window) {
     return names;
 }
 
-MenuBar1* testsupport::bar() {
-    return App::instance()->menuBar1();
+QAction* testsupport::menuItem(const SharedMenuBar& bar, const char* name) {
+    for (const QMenu* menu : bar.menus()) {
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String(name))
+                return action;
+        }
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no menu item ") + QString::fromLatin1(name)), __FILE__, __LINE__);
+    return nullptr;
 }
 
 QStringList testsupport::describe(const QMenu* menu) {
@@ -40,15 +46,6 @@ QStringList testsupport::describe(const QMenu* menu) {
     return items;
 }
 
-QString testsupport::fileEnabling() {
-    emit bar()->FileMenu->aboutToShow();
-    QString flags;
-    for (const QAction* a :
-         {bar()->mNewCategory, bar()->mChangeCategory, bar()->mDeleteCategory, bar()->mOpenMain, bar()->mExport})
-        flags += a->isEnabled() ? '1' : '0';
-    return flags;
-}
-
 QLabel* testsupport::label(const QWidget* window, const char* name) {
     auto* found = window->findChild<QLabel*>(QString::fromLatin1(name));
     if (!found)
@@ -56,20 +53,9 @@ QLabel* testsupport::label(const QWidget* window, const char* name) {
     return found;
 }
 
-bool testsupport::choose(QAction* item) {
-    for (QMenu* menu : bar()->menus())
-        emit menu->aboutToShow();
-    if (!item->isEnabled())
-        return false;
-    item->trigger();
-    return true;
-}
-
-QWidget* testsupport::inFront(QWidget* window) {
+bool testsupport::inFront(QWidget* window) {
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        qWarning("window did not come to the front");
-    return window;
+    return QTest::qWaitForWindowActive(window);
 }
 
 void testsupport::closeAll() {

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-class MenuBar1;
 class QAction;
 class QLabel;
+class SharedMenuBar;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -20,17 +20,12 @@ QStringList categoryNames(const QWidget* window);
 
 // A window's label of that object name; fails the test when there is none.
 QLabel* label(const QWidget* window, const char* name);
-// The application's menu bar.
-MenuBar1* bar();
+// The item of a bar's menus with that object name; fails the test when there is none.
+QAction* menuItem(const SharedMenuBar& bar, const char* name);
 // Each item of a menu as "name|caption|shortcut|visible".
 QStringList describe(const QMenu* menu);
-// The enabled flags of the category commands, mOpenMain and mExport once the File menu is about to show.
-QString fileEnabling();
-// Chooses a menu item as the user does: the menu's enabling runs first, and a disabled item does nothing.
-// Whether the item was enabled.
-bool choose(QAction* item);
-// Brings a window to the front and waits until it is the active one.
-QWidget* inFront(QWidget* window);
+// Brings a window to the front and waits until it is the active one; false when it did not become it.
+[[nodiscard]] bool inFront(QWidget* window);
 // Closes every window, as quitting does, and lets them go.
 void closeAll();
 // The cell editor (or any text field) that has the keyboard focus, or null.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/App.h"
+#include "app/AppIcon.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace testsupport {
@@ -13,11 +14,12 @@ void prepareSeams();
 void resetSeams();
 } // namespace testsupport
 
-// Like QTEST_MAIN, but the application object is the program's own App, as in a real run.
+// Like QTEST_MAIN, with the application object named as the program names it and the seams in their test state.
 #define KESTRELVANE_TEST_MAIN(TestClass)                                                                               \
     int main(int argc, char** argv) {                                                                                  \
-        App app(argc, argv);                                                                                           \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        QApplication application(argc, argv);                                                                          \
+        setProgramIdentity();                                                                                          \
+        QApplication::setAttribute(Qt::AA_Use96Dpi, true);                                                             \
         testsupport::prepareSeams();                                                                                   \
         TestClass tc;                                                                                                  \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \

@@ -16,7 +16,7 @@
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
-#include "widgets/WindowRegistry.h"
+#include "support/WindowTest.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -38,42 +38,16 @@
 
 using namespace testsupport;
 
-class TestWindows : public QObject {
+class TestWindows : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void homePageAndAbout();
     void aboutShowsAPathAsPlainText();
     void everyControlHasAnAccessibleName();
     void homePageFindsTheGuide_data();
     void homePageFindsTheGuide();
-
-private:
-    void start() { App::instance()->Event_Open(); }
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<Peek> m_peek;
-    std::unique_ptr<FakeSpeaker> m_speaker;
 };
-
-void TestWindows::init() {
-    testsupport::resetSeams();
-    m_folder = std::make_unique<TestFolder>();
-    m_folder->createDatabase();
-    m_peek = std::make_unique<Peek>(m_folder->dbFile());
-    m_speaker = std::make_unique<FakeSpeaker>();
-}
-
-void TestWindows::cleanup() {
-    closeAll();
-    App::instance()->setTrayAvailable(false);
-    m_speaker.reset();
-    m_peek.reset();
-    m_folder.reset();
-}
 
 void TestWindows::homePageAndAbout() {
     start();
@@ -82,7 +56,7 @@ void TestWindows::homePageAndAbout() {
 
     bar()->mAbout->trigger();
     bar()->mAbout->trigger();
-    About* about = windowOf<About>();
+    About* about = app().aboutWindow();
     QVERIFY(about);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<About*>(w); }), 1);
@@ -111,23 +85,19 @@ void TestWindows::homePageAndAbout() {
 }
 
 void TestWindows::aboutShowsAPathAsPlainText() {
-    start();
-    bar()->mAbout->trigger();
-    About* about = windowOf<About>();
-    QVERIFY(about);
-    about->setDatabaseFile("/srv/<h1>HUGE</h1>/k.sqlite");
-    QCOMPARE(label(about, "StaticText1")->text(), "Everything is kept in /srv/<h1>HUGE</h1>/k.sqlite");
-    QCOMPARE(label(about, "StaticText1")->textFormat(), Qt::PlainText);
+    About about("/srv/<h1>HUGE</h1>/k.sqlite");
+    QCOMPARE(label(&about, "StaticText1")->text(), "Everything is kept in /srv/<h1>HUGE</h1>/k.sqlite");
+    QCOMPARE(label(&about, "StaticText1")->textFormat(), Qt::PlainText);
 }
 
 void TestWindows::everyControlHasAnAccessibleName() {
     start();
-    OpenMain main;
+    OpenMain main(app());
     const QList<QWidget*> mainControls{main.pmCategory, main.NagList,   main.pbStart,    main.pbAdd,
                                        main.pbDelete,   main.tfSeconds, main.lbCountdown};
-    NewCategory* dialog = showWindow<NewCategory>(App::instance()->context().fGlobalDB);
-    About* about = showWindow<About>();
-    Hint1* hint = Hint1::showAbove(main.window);
+    NewCategory* dialog = app().openNewCategory();
+    About* about = app().openAbout();
+    Hint1* hint = app().openHint(main.window);
     QList<QWidget*> all = mainControls;
     all << main.window << dialog << nameField(dialog) << saveButton(dialog) << about << hint;
     for (QWidget* w : about->findChildren<QLabel*>())
