@@ -35,13 +35,20 @@ cycle::IsOn flags(const QString& onOff) {
     return [onOff](int row) { return onOff.at(row) == QLatin1Char('1'); };
 }
 
-// Replaces the seed category's reminders: one per character of onOff, texts "r0", "r1", ...
-void storeReminders(const QString& file, const QString& onOff) {
-    Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
+// Replaces the seed category's reminders: one per character of onOff ('1' on, '0' off), texts "r0", "r1", ...
+bool storeSwitched(const QString& file, const QString& onOff) {
+    QStringList texts;
     for (int i = 0; i < onOff.size(); ++i)
-        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES (?, ?, 0, 1, ?)",
-                          {QStringLiteral("r%1").arg(i), onOff.at(i) == '1' ? "on" : "off", i}));
+        texts << QStringLiteral("r%1").arg(i);
+    if (!testsupport::storeReminders(file, texts))
+        return false;
+    Peek peek(file);
+    for (int i = 0; i < onOff.size(); ++i) {
+        if (onOff.at(i) != QLatin1Char('1') &&
+            !peek.exec("UPDATE Nag SET OnOff = 'off' WHERE Reminder = ?", {texts.at(i)}))
+            return false;
+    }
+    return true;
 }
 
 bool listControlsEnabled(const OpenMain& m) {
@@ -191,7 +198,7 @@ void TestCycle::refusals() {
     QFETCH(QString, interval);
     QFETCH(QString, message);
     QFETCH(bool, reloaded);
-    storeReminders(m_folder->dbFile(), onOff);
+    QVERIFY(storeSwitched(m_folder->dbFile(), onOff));
     OpenMain main(app());
     main.tfSeconds->setText(interval);
     main.selectRow(1);
@@ -215,7 +222,7 @@ void TestCycle::refusals() {
 }
 
 void TestCycle::startSeesEveryReminderSwitchedOffMeanwhile() {
-    storeReminders(m_folder->dbFile(), "1111");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "1111"));
     OpenMain main(app());
     QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = 'off'")); // another program, after the list was read
 
@@ -243,7 +250,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QFETCH(QString, onOff);
     QFETCH(int, selected);
     QFETCH(QString, spoken);
-    storeReminders(m_folder->dbFile(), onOff);
+    QVERIFY(storeSwitched(m_folder->dbFile(), onOff));
     OpenMain main(app());
     main.selectRow(selected);
 
@@ -267,7 +274,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
 }
 
 void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
-    storeReminders(m_folder->dbFile(), "101");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "101"));
     OpenMain main(app());
     main.pbStart->click();
     for (int i = 0; i < 4; ++i)
@@ -277,7 +284,7 @@ void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
 }
 
 void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
-    storeReminders(m_folder->dbFile(), "111");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "111"));
     OpenMain main(app());
     main.pbStart->click();
     main.cycle->NagTimer_Action();
@@ -369,7 +376,7 @@ void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
 }
 
 void TestCycle::tickWithoutRowsSpeaksNothing() {
-    storeReminders(m_folder->dbFile(), "");
+    QVERIFY(storeSwitched(m_folder->dbFile(), ""));
     OpenMain main(app());
     main.cycle->NagTimer_Action();
     main.cycle->GoToNextReminder();

@@ -389,7 +389,7 @@ void TestEditing::failedWrites_data() {
                           << "move" << failed;
     QTest::newRow("delete") << "DELETE"
                             << "delete" << failed;
-    // The Parts' text, and the database's reason after it as every other refusal has.
+    // The message as the program has always said it (its typo too), and the database's reason after it.
     const QString notAdded = QStringLiteral("Someting went wrong. New reminder not added to database. Error: "
                                             "read-only for the test");
     QTest::newRow("add") << "INSERT"

@@ -117,7 +117,7 @@ void TestImport::refusedFiles_data() {
     QTest::newRow("invalid UTF-8") << "latin1"
                                    << "the file is not UTF-8 text";
     QTest::newRow("a folder") << "folder"
-                              << "";
+                              << "not a regular file";
     QTest::newRow("gone") << "missing"
                           << "No such file or directory";
 }
