@@ -18,6 +18,9 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Makes a database at file whose category 1 holds `reminders` reminders (a third of them switched off).
+bool makeBenchDatabase(const QString& file, int reminders);
+
 // Bytes of heap in use by this process right now.
 std::size_t heapInUse();
 

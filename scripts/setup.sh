@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # GUI toolkit and database driver
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    # the SQLite library that Qt's driver is built on, for reading a long list straight from it
+    libsqlite3-dev
     # bringing the running copy's window forward on X11
     libxcb1-dev
     # speech: speech-dispatcher's client library, the service and its espeak-ng voices
@@ -15,8 +17,8 @@ packages=(
     # desktop quiet (screen saver, do-not-disturb) over the session bus: Qt D-Bus is in qt6-base-dev; the
     # tests start a private bus of their own
     dbus-daemon
-    # benchmarks
-    libbenchmark-dev
+    # benchmarks; scripts/benchmarks measures the whole program against a bare window on an X display of its own
+    libbenchmark-dev libxcb-damage0-dev xvfb openbox xdotool strace
     # tests: validators for the installed desktop entry and its metadata
     desktop-file-utils appstream
     # the Debian package: dpkg-shlibdeps finds the libraries it depends on; lintian checks it in the tests
