@@ -31,7 +31,9 @@ QString BenchFolder::dbFile() const {
 }
 
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    // Large blocks (a long list's buffers) are mapped apart from the heap proper.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 int runBenchmarks(int argc, char** argv) {

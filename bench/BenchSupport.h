@@ -21,7 +21,7 @@ private:
 // Makes a database at file whose category 1 holds `reminders` reminders (a third of them switched off).
 bool makeBenchDatabase(const QString& file, int reminders);
 
-// Bytes of heap in use by this process right now.
+// Bytes of heap in use by this process right now, mapped blocks included.
 std::size_t heapInUse();
 
 // Runs the registered benchmarks inside a QApplication (offscreen unless a platform is set).

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <set>
@@ -45,7 +46,7 @@ double msSince(Clock::time_point start) {
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
     return a;
 }
@@ -65,38 +66,48 @@ std::string windowName(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netWmName
     return name.empty() ? property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : name;
 }
 
-// The processor time (ms) and voluntary context switches of every thread of a process.
-struct Usage {
+// The processor time (ms) and voluntary context switches of each thread of a process, by thread ID.
+struct ThreadUsage {
     double cpuMs = 0;
     long long wakeups = 0;
-    int threads = 0;
 };
 
-Usage usage(pid_t pid) {
-    Usage u;
+std::map<std::string, ThreadUsage> usage(pid_t pid) {
+    std::map<std::string, ThreadUsage> threads;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(tasks.c_str());
     if (!dir)
-        return u;
+        return threads;
     while (dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        ++u.threads;
+        ThreadUsage& u = threads[entry->d_name];
         const std::string base = tasks + "/" + entry->d_name;
         // Nanoseconds on a processor, as the scheduler counts them (finer than the clock ticks of /stat).
         std::ifstream schedstat(base + "/schedstat");
         double ns = 0;
         if (schedstat >> ns)
-            u.cpuMs += ns / 1e6;
-        std::string line;
+            u.cpuMs = ns / 1e6;
         std::ifstream status(base + "/status");
-        while (std::getline(status, line)) {
+        for (std::string line; std::getline(status, line);) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                u.wakeups += std::stoll(line.substr(line.find(':') + 1));
+                u.wakeups = std::stoll(line.substr(line.find(':') + 1));
         }
     }
     closedir(dir);
-    return u;
+    return threads;
+}
+
+// What the threads used between two looks: a thread that ended meanwhile is not counted, one that began is whole.
+ThreadUsage usedBetween(const std::map<std::string, ThreadUsage>& before,
+                        const std::map<std::string, ThreadUsage>& after) {
+    ThreadUsage used;
+    for (const auto& [tid, now] : after) {
+        const auto was = before.find(tid);
+        used.cpuMs += now.cpuMs - (was == before.end() ? 0 : was->second.cpuMs);
+        used.wakeups += now.wakeups - (was == before.end() ? 0 : was->second.wakeups);
+    }
+    return used;
 }
 
 long rssKb(pid_t pid) {
@@ -254,15 +265,16 @@ int main(int argc, char** argv) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(500)); // attached to every thread
         }
-        const Usage before = usage(pid);
+        const auto before = usage(pid);
         std::this_thread::sleep_for(std::chrono::seconds(holdS));
-        const Usage after = usage(pid);
+        const auto after = usage(pid);
+        const ThreadUsage used = usedBetween(before, after);
         if (tracer > 0) {
             kill(tracer, SIGINT);
             waitpid(tracer, nullptr, 0);
         }
-        std::printf(" cpu_ms=%.0f cpu_percent=%.4f wakeups=%lld threads=%d", after.cpuMs - before.cpuMs,
-                    (after.cpuMs - before.cpuMs) / (holdS * 10.0), after.wakeups - before.wakeups, after.threads);
+        std::printf(" cpu_ms=%.1f cpu_percent=%.4f wakeups=%lld threads=%zu", used.cpuMs, used.cpuMs / (holdS * 10.0),
+                    used.wakeups, after.size());
     }
     std::printf("\n");
     std::fflush(stdout);

@@ -13,19 +13,23 @@
 
 namespace {
 const QString kCouldNotSave = QStringLiteral("Couldn't save your change. Error: ");
-
-// The row of the reminder with this ID, or -1.
-int rowOf(const std::vector<Reminder>& rows, qint64 id) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-}
 } // namespace
 
 ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
     : QObject(parent), m_store(std::make_unique<ReminderStore>(databaseFile)), m_model(new ReminderModel(this)),
-      m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)) {
+      m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)),
+      m_readRestLater(new QTimer(this)) {
     m_model->setObjectName(QStringLiteral("NagModel"));
     m_retryReload->setInterval(500);
+    // A row moved in the list shows an order that is stored only once saveOrder() has run.
+    connect(m_model, &ReminderModel::rowsMoved, this, [this] { m_orderUnsaved = true; });
+    // The first rows of a long list are on screen: the rest follows, without waiting for another program's lock.
+    connect(m_model, &ReminderModel::drawn, this, [this] { readRest(ReminderStore::Wait::No); });
+    m_readRestLater->setSingleShot(true);
+    m_readRestLater->setInterval(1000);
+    connect(m_readRestLater, &QTimer::timeout, this, [this] { readRest(ReminderStore::Wait::No); });
+    // A row dragged within the list lands among all of them.
+    connect(m_model, &ReminderModel::rowDropped, this, [this] { readRest(ReminderStore::Wait::ForLock); });
     connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
 }
 
@@ -49,29 +53,45 @@ void ReminderList::selectRow(int row) {
                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-std::vector<qint64> ReminderList::listedIds(int skipRow) const {
-    const std::vector<Reminder>& rows = m_model->reminders();
+std::vector<qint64> ReminderList::listedIds(int skipRow) {
+    readRest(ReminderStore::Wait::ForLock);
+    const ReminderRows& rows = m_model->rows();
     std::vector<qint64> ids;
-    ids.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (static_cast<int>(i) != skipRow)
-            ids.push_back(rows[i].id);
+    ids.reserve(static_cast<size_t>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i != skipRow)
+            ids.push_back(rows[static_cast<size_t>(i)].id);
     }
     return ids;
 }
 
 bool ReminderList::load(qint64 categoryId) {
-    return read(categoryId, true);
+    return read(categoryId, true, true);
 }
 
-bool ReminderList::read(qint64 categoryId, bool wait) {
+bool ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
     if (!isOpen()) {
         clear();
         return false;
     }
-    std::optional<std::vector<Reminder>> rows =
-        m_store->reminders(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No);
+    m_rest.reset();
+    m_readRestLater->stop();
+    // Asked before the read: a change committed in between makes the next Start read again, never the reverse.
+    std::optional<qint64> version;
+    std::optional<ReminderRows> rows;
+    if (firstRows && wait && m_store->hasOrderIndex()) {
+        if (std::optional<ReminderStore::FirstRows> first =
+                m_store->firstReminderRows(categoryId, kFirstRows, &version)) {
+            if (first->rows.size() < first->ofAll)
+                m_rest = Rest{version};
+            rows = std::move(first->rows);
+        }
+    } else {
+        rows =
+            m_store->reminderRows(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No, &version);
+    }
     if (!rows) {
+        m_readVersion.reset();
         m_readProblem = m_store->errorText();
         // Another program holds the file: keep showing this category's rows until it can be read again.
         if (m_shownCategory != categoryId)
@@ -83,14 +103,54 @@ bool ReminderList::read(qint64 categoryId, bool wait) {
     m_retryReload->stop();
     m_readProblem.clear();
     m_shownCategory = categoryId;
+    m_readVersion = version;
+    m_orderUnsaved = false;
     // The same reminders read again keep the current index where it is (see ReminderModel::setReminders).
     m_model->setReminders(std::move(*rows));
     selectRow(0);
+    if (m_rest)
+        m_readRestLater->start();
     return true;
+}
+
+void ReminderList::readRest(ReminderStore::Wait wait) {
+    if (!m_rest || !m_shownCategory)
+        return;
+    const Rest rest = *std::exchange(m_rest, std::nullopt);
+    m_readRestLater->stop();
+    std::optional<qint64> version;
+    std::optional<ReminderRows> rows = m_store->reminderRows(*m_shownCategory, wait, &version);
+    if (!rows) {
+        // Another program holds the file: the first rows stay, and the whole list is read again until it can be.
+        m_readVersion.reset();
+        m_readProblem = m_store->errorText();
+        m_retryReload->start();
+        return;
+    }
+    // The file unchanged since the first rows were read (the list's own writes keep it so): they are the first
+    // rows of the whole, which follows them.
+    const int shown = m_model->rowCount();
+    bool same = version && version == rest.version && shown <= rows->size();
+    for (int row = 0; same && row < shown; ++row)
+        same = (*rows)[static_cast<size_t>(row)].id == m_model->id(row);
+    if (same) {
+        m_model->extendTo(std::move(*rows));
+    } else {
+        const int row = selectedRow();
+        const qint64 id = row >= 0 ? m_model->id(row) : 0;
+        m_readVersion = version;
+        m_model->setReminders(std::move(*rows));
+        const int found = m_model->rows().rowOf(id);
+        selectRow(found >= 0 ? found : row);
+    }
+    if (std::exchange(m_orderAfterRest, false))
+        saveOrder();
 }
 
 void ReminderList::clear() {
     m_retryReload->stop();
+    m_rest.reset();
+    m_readRestLater->stop();
     m_shownCategory.reset();
     m_model->clear();
 }
@@ -99,37 +159,47 @@ void ReminderList::reloadKeepingSelection() {
     if (!m_shownCategory)
         return;
     const int row = selectedRow();
-    const qint64 id = row >= 0 ? m_model->at(row).id : 0;
+    const qint64 id = row >= 0 ? m_model->id(row) : 0;
     // Always a follow-up (to a refused write, or a retry): the user's action has waited for the lock already.
     if (!read(*m_shownCategory, false))
         return;
-    const int found = rowOf(m_model->reminders(), id);
+    const int found = m_model->rows().rowOf(id);
     selectRow(found >= 0 ? found : row);
     emit reloaded();
 }
 
 ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     auto check = [this] {
-        const std::vector<Reminder>& rows = m_model->reminders();
+        const ReminderRows& rows = m_model->rows();
         if (rows.empty())
             return StartCheck::NoReminders;
-        if (std::none_of(rows.begin(), rows.end(), [](const Reminder& r) { return r.on; }))
+        if (std::none_of(rows.begin(), rows.end(), [](const ReminderRows::Row& r) { return r.on; }))
             return StartCheck::AllSwitchedOff;
         return StartCheck::Ready;
     };
     if (const StartCheck shown = check(); shown != StartCheck::Ready)
         return shown;
-    const int remembered = selectedRow();
-    read(categoryId, true);
-    selectRow(remembered);
-    // Another program may have switched every reminder off, or deleted them, since the list was read.
+    // Another program may have switched every reminder off, or deleted them, since the list was read: read again,
+    // unless the list shows this category as read and the file has had no change from elsewhere since.
+    if (!showsFileAsRead(categoryId)) {
+        const int remembered = selectedRow();
+        read(categoryId, true);
+        selectRow(remembered);
+    }
     return check();
+}
+
+bool ReminderList::showsFileAsRead(qint64 categoryId) {
+    // The list's own writes keep it as stored (a refused one is put back and read again); another connection's,
+    // this program's category windows too, change the file's data version.
+    return !m_rest && !m_orderUnsaved && m_shownCategory == categoryId && m_readVersion &&
+           m_store->dataVersion() == m_readVersion;
 }
 
 void ReminderList::storeSwitch(int row) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return;
-    const Reminder& r = m_model->at(row);
+    const Reminder r = m_model->at(row);
     if (m_store->setOn(r.id, r.on))
         return;
     m_model->restore(row, !r.on, r.text);
@@ -140,9 +210,9 @@ void ReminderList::storeText(int row, const QString& before) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return;
     // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
-    if (const QString typed = m_model->at(row).text, line = store::oneLine(typed); line != typed)
-        m_model->restore(row, m_model->at(row).on, line);
-    const Reminder& r = m_model->at(row);
+    if (const QString typed = m_model->text(row), line = store::oneLine(typed); line != typed)
+        m_model->restore(row, m_model->isOn(row), line);
+    const Reminder r = m_model->at(row);
     if (m_store->setText(r.id, r.text))
         return;
     m_model->restore(row, r.on, before);
@@ -150,6 +220,7 @@ void ReminderList::storeText(int row, const QString& before) {
 }
 
 bool ReminderList::moveRow(int row, int offset) {
+    readRest(ReminderStore::Wait::ForLock);
     const int target = row + offset;
     if (row < 0 || target < 0 || target >= m_model->rowCount())
         return false;
@@ -164,6 +235,19 @@ bool ReminderList::moveRow(int row, int offset) {
 void ReminderList::saveOrder() {
     if (!isOpen() || !m_shownCategory)
         return;
+    // The renumbering as the window opens waits for the rest of a long list, which follows its first drawing.
+    if (m_rest) {
+        m_orderAfterRest = true;
+        return;
+    }
+    // The list shows the file as read and every row already has its place as its order: the file holds that order
+    // too, and going through a long list for it (the renumbering as the window opens) would change nothing.
+    const ReminderRows& rows = m_model->rows();
+    qint64 place = 0;
+    if (std::all_of(rows.begin(), rows.end(), [&place](const ReminderRows::Row& r) { return r.order == place++; }) &&
+        showsFileAsRead(*m_shownCategory))
+        return;
+    m_orderUnsaved = false;
     if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
         m_model->restoreStoredOrder();
         reportRefusal();
@@ -197,7 +281,8 @@ std::optional<int> ReminderList::addReminder(qint64 categoryId) {
 }
 
 void ReminderList::deleteReminder(qint64 reminderId) {
-    const int row = rowOf(m_model->reminders(), reminderId);
+    readRest(ReminderStore::Wait::ForLock);
+    const int row = m_model->rows().rowOf(reminderId);
     if (row < 0 || !isOpen() || !m_shownCategory) {
         saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
         return;
@@ -212,6 +297,7 @@ void ReminderList::deleteReminder(qint64 reminderId) {
 }
 
 void ReminderList::reportRefusal() {
+    m_readVersion.reset(); // read again before a run, whatever happens to the reload
     if (!m_store->isDetached())
         emit refused(kCouldNotSave + m_store->errorText());
     else if (!std::exchange(m_detachedSaid, true))
@@ -268,7 +354,7 @@ ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QSt
             emit categoryGone();
         return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
     }
-    load(categoryId);
+    read(categoryId, true);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());
     selectRow(first);

@@ -2,27 +2,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
 int connectionCount = 0;
 
-// SQLite's result codes for a lock held by another connection (SQLITE_BUSY, SQLITE_LOCKED).
-bool isLock(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6");
-}
-
-// What the database itself said, without the driver's own words ("Unable to fetch row") after it; a lock
-// that outlasted the wait is also said in words a user knows what to do with.
-QString describe(const QSqlError& error) {
-    const QString own = error.databaseText().trimmed();
-    QString text = own.isEmpty() ? error.text().trimmed() : own;
-    if (isLock(error))
+// A lock that outlasted the wait is also said in words a user knows what to do with.
+QString withLockHint(QString text, int primaryResultCode) {
+    if (primaryResultCode == SQLITE_BUSY || primaryResultCode == SQLITE_LOCKED)
         text += QStringLiteral(" (another program is using the database file; try again once it is done)");
     return text;
+}
+
+// What the database itself said, without the driver's own words ("Unable to fetch row") after it.
+QString describe(const QSqlError& error) {
+    const QString own = error.databaseText().trimmed();
+    return withLockHint(own.isEmpty() ? error.text().trimmed() : own, error.nativeErrorCode().toInt() & 0xff);
 }
 
 // Writers wait this long for a lock held by another connection or another copy of the program.
@@ -82,6 +81,33 @@ bool Connection::exec(QSqlQuery& query) {
         return true;
     m_lastError = describe(query.lastError());
     return false;
+}
+
+sqlite3* Connection::handle() const {
+    const QSqlDatabase d = db();
+    if (!d.isOpen())
+        return nullptr;
+    const QVariant h = d.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+bool Connection::failWithSqlite(int resultCode) {
+    sqlite3* h = handle();
+    m_lastError =
+        withLockHint(h ? QString::fromUtf8(sqlite3_errmsg(h)).trimmed() : QString::fromUtf8(sqlite3_errstr(resultCode)),
+                     resultCode & 0xff);
+    return false;
+}
+
+std::optional<qint64> Connection::dataVersion() {
+    QSqlQuery query(db());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next()) {
+        m_lastError = describe(query.lastError());
+        return std::nullopt;
+    }
+    return query.value(0).toLongLong();
 }
 
 bool Connection::fail(const QString& text) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+
+struct sqlite3;
 
 // One named connection to the database file, closed and removed when the object goes. Every window that
 // works on the database holds one of its own.
@@ -28,6 +31,16 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // Runs an already prepared and bound query, recording a failure likewise.
     bool exec(QSqlQuery& query);
+
+    // SQLite's own handle of this connection, for the one read that bypasses Qt SQL (a long list); null when the
+    // connection is not open.
+    sqlite3* handle() const;
+    // Records a failure that SQLite itself reported on handle() (its result code) for errorText(); returns false.
+    bool failWithSqlite(int resultCode);
+
+    // SQLite's count of the changes that other connections, of this program or another, committed to the file:
+    // it changes only then, never for this connection's own writes. Nothing when the file could not be read.
+    std::optional<qint64> dataVersion();
 
     // Records a failure of the caller's own finding (a row that is gone) for errorText(); returns false.
     bool fail(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Reminder.h"
+#include "ReminderRows.h"
 
 #include <optional>
 #include <QString>
@@ -42,6 +43,9 @@ public:
     // (the reload of a list the database refused) does not, so that it never blocks the thread it runs on.
     enum class Wait { ForLock, No };
 
+    // Gives a file that lacks it the index of each category's reminders by order, which lets the first rows of a
+    // long list be read alone; where the file cannot be written, or another program holds it, the file is left as
+    // it is and lists are read whole.
     explicit ReminderStore(const QString& file);
     Q_DISABLE_COPY_MOVE(ReminderStore)
 
@@ -55,8 +59,24 @@ public:
     // Every category, sorted by name.
     std::optional<std::vector<Category>> categories();
     std::optional<QString> categoryName(qint64 categoryId);
-    // The reminders of a category in their stored order.
+    // The reminders of a category in their stored order (by TheOrder, then by ID), held compactly. With
+    // dataVersion, also the file's data version as it was just before the read.
+    std::optional<ReminderRows> reminderRows(qint64 categoryId, Wait wait = Wait::ForLock,
+                                             std::optional<qint64>* dataVersion = nullptr);
+    // The first `count` of them, found on the category's index by order without reading the others (the first screen
+    // of a long list), with the number of the category's reminders and the data version before the read; nothing
+    // where the read was refused. Only where hasOrderIndex(): a file that could not be given the index (see the
+    // constructor) is read whole.
+    struct FirstRows {
+        ReminderRows rows;
+        int ofAll = 0;
+    };
+    std::optional<FirstRows> firstReminderRows(qint64 categoryId, int count, std::optional<qint64>* dataVersion);
+    bool hasOrderIndex() const { return m_orderIndexed; }
+    // The same, one Reminder each.
     std::optional<std::vector<Reminder>> reminders(qint64 categoryId, Wait wait = Wait::ForLock);
+    // Changes only when another connection committed a change to the file (Connection::dataVersion).
+    std::optional<qint64> dataVersion() { return m_db.dataVersion(); }
     // The text of every reminder of every category, category by category.
     std::optional<QStringList> allReminderTexts();
 
@@ -92,6 +112,9 @@ private:
     bool change(const QString& sql, const QVariantList& values, const QString& gone);
     bool categoryExists(qint64 categoryId);
     bool writeOrder(qint64 categoryId, const std::vector<qint64>& listed);
+    // Reads a category's reminders straight through SQLite; sortedBySqlite leaves the order to SQLite.
+    std::optional<ReminderRows> readRows(qint64 categoryId, bool sortedBySqlite);
 
     Connection m_db;
+    bool m_orderIndexed = false;
 };
