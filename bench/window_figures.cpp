@@ -5,11 +5,12 @@
 //
 //   window_figures [--title TITLE] [--settle-ms MS] [--hold-s S] [--then CMD] [--trace FILE] -- PROGRAM [ARG...]
 //
-// Prints one line of key=value figures: start_ms, mapped_ms, rss_kb, and with a hold cpu_ms, wakeups (voluntary
-// context switches of all threads) and threads. --then runs CMD through sh once the window is painted, with WINDOW
-// and PID set (to press a button); --trace attaches strace to every thread for the hold and writes its summary of
-// the waiting system calls to FILE. The program is ended with SIGTERM afterwards. Exit status 3: the window was
-// mapped before it could be watched (a busy machine), so the run tells nothing and is to be repeated.
+// Prints one line of key=value figures: start_ms, mapped_ms, cpu_to_paint_ms (processor time until the painting),
+// rss_kb, and with a hold cpu_ms, wakeups (voluntary context switches of all threads) and threads. --then runs CMD
+// through sh once the window is painted, with WINDOW and PID set (to press a button); --trace attaches strace to every
+// thread for the hold and writes its summary of the waiting system calls to FILE. The program is ended with SIGTERM
+// afterwards. Exit status 3: the window was mapped before it could be watched (a busy machine), so the run tells
+// nothing and is to be repeated.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
     std::optional<xcb_window_t> target;
     double mappedMs = -1;
     double paintedMs = -1;
+    double cpuToPaintMs = 0; // the processor time of all its threads until then: unlike the wall time, barely moved
+                             // by other work on a busy machine
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (paintedMs < 0) {
         if (msSince(start) > 30'000) {
@@ -235,8 +238,11 @@ int main(int argc, char** argv) {
             }
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
             const auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(event);
-            if (target && damaged->drawable == *target)
+            if (target && damaged->drawable == *target) {
                 paintedMs = msSince(start);
+                for (const auto& [tid, used] : usage(pid))
+                    cpuToPaintMs += used.cpuMs;
+            }
             xcb_damage_subtract(c, damaged->damage, XCB_NONE, XCB_NONE);
             xcb_flush(c);
         }
@@ -250,7 +256,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "window_figures: --then command failed\n");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
-    std::printf("start_ms=%.1f mapped_ms=%.1f rss_kb=%ld", paintedMs, mappedMs, rssKb(pid));
+    std::printf("start_ms=%.1f mapped_ms=%.1f cpu_to_paint_ms=%.1f rss_kb=%ld", paintedMs, mappedMs, cpuToPaintMs,
+                rssKb(pid));
 
     if (holdS > 0) {
         pid_t tracer = 0;
