@@ -4,6 +4,7 @@
 // before it speaks, so the size of the list is what this shows.
 #include "BenchSupport.h"
 #include "main_window/Main.h"
+#include "menus/MenuBar1.h"
 #include "platform/Speaker.h"
 #include "support/StandInSpeechd.h"
 
@@ -33,7 +34,8 @@ void BM_StartToSpeechService(benchmark::State& state) {
     QObject::connect(&daemon, &StandInSpeechd::textReceived, [&] { arrivedNs = clock.nsecsElapsed(); });
 
     BenchFolder folder(static_cast<int>(state.range(0)));
-    auto* main = new Main(folder.context());
+    const MenuBar1 bar;
+    auto* main = new Main(folder.context(), bar);
     main->Event_Open();
     main->show();
     speech::prepare();

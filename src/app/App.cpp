@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
+#include "FirstPaint.h"
 #include "main_window/Main.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
@@ -53,8 +54,10 @@ App::~App() {
 
 void App::answerOtherStarts(std::unique_ptr<SingleInstance> instance) {
     m_instance = std::move(instance);
-    if (m_instance)
-        connect(m_instance.get(), &SingleInstance::activationRequested, this, &App::bringMainForward);
+    if (!m_instance)
+        return;
+    connect(m_instance.get(), &SingleInstance::activationRequested, this, &App::bringMainForward);
+    m_instance->answer();
 }
 
 Main* App::openMainWindow() {
@@ -69,7 +72,9 @@ Main* App::openMainWindow() {
             return window;
         },
         [](Main* window) {
-            speech::prepare();
+            // Connecting to the speech service and choosing the voice take the speech thread a while, and nothing
+            // of the window's drawing: ready long before anyone can press Start.
+            afterFirstPaint(window, [] { speech::prepare(); });
             window->Event_Open();
         },
         nullptr);
