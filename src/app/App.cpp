@@ -113,9 +113,10 @@ bool App::OpenDB() {
             return false;
         m_context.fGlobalDB = file;
         if (!store::needsCreating(file)) {
-            m_openProblem = store::unusableReason(file);
-            if (!m_openProblem.isEmpty())
+            if (const Result<void> usable = store::checkUsable(file); !usable) {
+                m_openProblem = usable.error().reason;
                 return false;
+            }
             m_context.FirstRun = false;
             return true;
         }
@@ -128,10 +129,12 @@ bool App::OpenDB() {
 }
 
 bool App::CreateDatabase() {
-    if (store::createDatabase(m_context.fGlobalDB, nullptr))
+    const Result<void> created = store::createDatabase(m_context.fGlobalDB);
+    if (created)
         return true;
     MessageBox::information(nullptr, QStringLiteral("Can't create database file. Make sure you have the program "
-                                                    "installed in a folder where files can be created."));
+                                                    "installed in a folder where files can be created. Error: ") +
+                                         created.error().reason);
     Quit();
     return false;
 }

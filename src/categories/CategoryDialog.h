@@ -6,6 +6,7 @@
 class QLineEdit;
 class QPushButton;
 class ReminderStore;
+struct Error;
 
 // What the two category windows share: a name field and a Save button that stays disabled until the name
 // changes, the Edit-only menu bar, and a database connection of their own.
@@ -33,7 +34,7 @@ protected:
     // The name as typed, made one line for storing.
     QString typedName() const;
     // Tells the user why the name could not be stored; the window stays open with the name as typed.
-    void reportSaveFailure();
+    void reportSaveFailure(const Error& error);
     // Tells the listeners about the stored category, then closes this window.
     void handOver(qint64 categoryId, bool stopCycle);
 

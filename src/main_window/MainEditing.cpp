@@ -21,8 +21,10 @@ void Main::NagList_CellClick(int row, int column) {
 }
 
 void Main::NagList_CellAction(int row, int column) {
-    if (column == ReminderModel::OnColumn)
-        m_list->storeSwitch(row);
+    if (column == ReminderModel::OnColumn) {
+        if (const Result<void> stored = m_list->storeSwitch(row); !stored)
+            tell(stored.error());
+    }
     if (column == ReminderModel::TextColumn && SaveCell)
         SaveTheCell(row);
 }
@@ -128,7 +130,8 @@ void Main::NagList_Close() {
 
 void Main::SaveTheCell(int row) {
     SaveCell = false;
-    m_list->storeText(row);
+    if (const Result<void> stored = m_list->storeText(row); !stored)
+        tell(stored.error());
 }
 
 void Main::NagList_DragReorderRows() {
@@ -143,7 +146,8 @@ void Main::MoveRow(int row, int offset) {
 }
 
 void Main::tReorder_Action() {
-    m_list->saveOrder();
+    if (const Result<void> stored = m_list->saveOrder(); !stored)
+        tell(stored.error());
 }
 
 void Main::pbAdd_Action() {
@@ -152,8 +156,14 @@ void Main::pbAdd_Action() {
         MessageBox::information(this, QStringLiteral("Please select a category first."));
         return;
     }
-    if (const std::optional<int> row = m_list->addReminder(*category))
+    const Result<int> row = m_list->addReminder(*category);
+    if (row) {
         NagList->scrollTo(NagModel->index(*row, ReminderModel::TextColumn));
+        return;
+    }
+    MessageBox::information(this, ReminderList::addRefusedMessage(row.error()));
+    if (row.error().kind == Error::Kind::CategoryGone)
+        showStoredCategories();
 }
 
 void Main::pbDelete_Action() {
@@ -167,12 +177,14 @@ void Main::pbDelete_Action() {
     const QString question = QStringLiteral("Are you sure that you want to delete '") +
                              NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
     if (MessageBox::question(this, question) != MessageBox::Yes) {
-        m_list->saveOrder();
+        if (const Result<void> stored = m_list->saveOrder(); !stored)
+            tell(stored.error());
         return;
     }
     if (id < 1) {
         MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
-    m_list->deleteReminder(id);
+    if (const Result<void> deleted = m_list->deleteReminder(id); !deleted)
+        tell(deleted.error());
 }

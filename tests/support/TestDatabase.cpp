@@ -25,9 +25,8 @@ QString TestFolder::dbFile() const {
 }
 
 void TestFolder::createDatabase() {
-    QString error;
-    if (!store::createDatabase(dbFile(), &error))
-        QFAIL(qPrintable(QStringLiteral("could not create the test database: ") + error));
+    if (const Result<void> created = store::createDatabase(dbFile()); !created)
+        QFAIL(qPrintable(QStringLiteral("could not create the test database: ") + created.error().reason));
     // The application finds it as a start does, so that the windows it opens work on it.
     if (App* app = App::instance(); app && (!app->OpenDB() || app->context().fGlobalDB != dbFile()))
         QFAIL("the application did not take the test database");
@@ -66,7 +65,7 @@ QVariant Peek::value(const QString& sql, const QVariantList& values) {
     return r.isEmpty() || r.first().isEmpty() ? QVariant() : r.first().first();
 }
 
-bool Peek::exec(const QString& sql, const QVariantList& values) {
+Result<void> Peek::exec(const QString& sql, const QVariantList& values) {
     return m_connection.exec(sql, values);
 }
 
@@ -89,7 +88,7 @@ QStringList Peek::updates() {
 }
 
 bool Peek::forgetUpdates() {
-    return exec(QStringLiteral("DELETE FROM TestUpdates"));
+    return bool(exec(QStringLiteral("DELETE FROM TestUpdates")));
 }
 
 QString Peek::snapshot() {
