@@ -118,7 +118,8 @@ signals:
     void reloaded();
 
 private:
-    // The database refused a write: the list shows what is stored once the view is done with its rows.
+    // The database refused a write: the list is read again once the view is done with its rows. Returns the
+    // error, for the call to hand on.
     Error putBackLater(const Error& error);
     // Reads a category; wait says whether to wait out another program's lock.
     Result<void> read(qint64 categoryId, bool wait, Cursor cursor);
