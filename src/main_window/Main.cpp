@@ -236,15 +236,6 @@ void Main::createControls() {
     connect(m_cycle, &SpokenCycle::countdownChanged, this, &Main::showCountdown);
     connect(m_cycle, &SpokenCycle::speak, this, &Main::speak);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
-    connect(m_list, &ReminderList::refused, this, &Main::tell);
-    // Show what is stored: the selector without the category another program deleted, and its first one.
-    connect(m_list, &ReminderList::categoryGone, this, [this] {
-        LoadCategories();
-        if (pmCategory->count() > 0)
-            pmCategory->setCurrentIndex(0);
-        else
-            m_list->clear();
-    });
     connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
     connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
     connect(pbDelete, &QPushButton::clicked, this, &Main::pbDelete_Action);
@@ -270,7 +261,7 @@ void Main::Event_Open() {
 
     adjustLayout();
 
-    const StoredSettings settings = m_list->store().settings().value_or(StoredSettings{});
+    const StoredSettings settings = m_list->store().settings().valueOr({});
     setContentGeometry(
         openingGeometry(settings.geometry, this, centralWidget()->minimumSizeHint(), kDesignSize, menuBarHeight()));
     tfSeconds->setText(settings.seconds);
@@ -305,10 +296,11 @@ void Main::Event_Close() {
         return;
     const QRect g = contentGeometry();
     const StoredGeometry now{g.top(), g.left(), g.height(), g.width()};
-    if (!m_list->store().storeClosingState(selectedCategoryId(),
-                                           isStorableGeometry(now) ? std::optional(now) : std::nullopt))
+    if (const Result<void> stored = m_list->store().storeClosingState(
+            selectedCategoryId(), isStorableGeometry(now) ? std::optional(now) : std::nullopt);
+        !stored)
         MessageBox::information(this, QStringLiteral("Couldn't save the window's position and category. Error: ") +
-                                          m_list->store().errorText());
+                                          stored.error().reason);
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -322,7 +314,7 @@ void Main::LoadCategories() {
     pmCategory->clear();
     if (!hasDatabase())
         return;
-    for (const Category& category : m_list->store().categories().value_or(std::vector<Category>{}))
+    for (const Category& category : m_list->store().categories().valueOr({}))
         pmCategory->addItem(category.name, category.id);
     // A combo box selects its first item by itself; the callers choose what to select.
     pmCategory->setCurrentIndex(-1);
@@ -335,7 +327,8 @@ void Main::pmCategory_Change(int index) {
 }
 
 void Main::LoadReminders(qint64 categoryId) {
-    m_list->load(categoryId);
+    // A read the database refuses is retried by the list until it succeeds; Start tells why it failed.
+    (void)m_list->load(categoryId);
     placeCursorOnSelection();
 }
 
@@ -383,8 +376,17 @@ void Main::announceSwitch(int row) {
     QAccessible::updateAccessibility(&description);
 }
 
-void Main::tell(const QString& message) {
-    MessageBox::information(this, message);
+void Main::tell(const Error& refusal) {
+    if (const std::optional<QString> message = m_list->refusalMessage(refusal))
+        MessageBox::information(this, *message);
+}
+
+void Main::showStoredCategories() {
+    LoadCategories();
+    if (pmCategory->count() > 0)
+        pmCategory->setCurrentIndex(0);
+    else
+        m_list->clear();
 }
 
 int Main::menuBarHeight() const {

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 
 class MenuBar1;
+struct Error;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -120,7 +122,11 @@ private:
     void showCountdown(const QString& text);
     void speak(const QString& text);
     void showSpeechProblem(const QString& cause);
-    void tell(const QString& message);
+    // Tells of a change the list refused, in the list's words; nothing once a replaced file has been told.
+    void tell(const Error& refusal);
+    // Shows what is stored once another program deleted the shown category: the selector without it, and its
+    // first one.
+    void showStoredCategories();
     // Tells assistive technology that a reminder's switch changed, in its state and in words.
     void announceSwitch(int row);
     void adjustLayout();

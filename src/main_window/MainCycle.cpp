@@ -61,8 +61,8 @@ void Main::startCycle() {
         break;
     }
     // Another program holds the file: the run goes on with the list as shown, and the user knows why.
-    if (const QString problem = m_list->readProblem(); !problem.isEmpty())
-        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem);
+    if (const std::optional<Error>& problem = m_list->readProblem())
+        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem->reason);
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {
@@ -102,16 +102,17 @@ void Main::tfSeconds_TextChange(const QString& text) {
     // An empty field has no number to store; the stored interval keeps its value.
     if (text.isEmpty())
         return;
-    if (m_list->store().setInterval(cycle::intervalSeconds(text))) {
+    const Result<void> stored = m_list->store().setInterval(cycle::intervalSeconds(text));
+    if (stored) {
         m_intervalError.clear();
         return;
     }
-    // Said once for each kind of failure, not at every keystroke.
-    const QString error = m_list->store().errorText();
-    if (error == m_intervalError)
+    // The same message is said once, not at every keystroke.
+    const QString message = QStringLiteral("Couldn't save your change. Error: ") + stored.error().reason;
+    if (message == m_intervalError)
         return;
-    m_intervalError = error;
-    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + error);
+    m_intervalError = message;
+    MessageBox::information(this, message);
 }
 
 void Main::speak(const QString& text) {

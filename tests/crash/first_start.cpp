@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
             return 1;
         std::printf("doing %d\n", n);
         std::fflush(stdout);
-        QString error;
-        if (!store::createDatabase(QDir(folder.filePath(sub)).filePath(QString::fromLatin1(store::kDatabaseFileName)),
-                                   &error)) {
-            std::fprintf(stderr, "failed %d: %s\n", n, qPrintable(error));
+        if (const Result<void> made = store::createDatabase(
+                QDir(folder.filePath(sub)).filePath(QString::fromLatin1(store::kDatabaseFileName)));
+            !made) {
+            std::fprintf(stderr, "failed %d: %s\n", n, qPrintable(made.error().reason));
             return 1;
         }
         std::printf("made %d\n", n);

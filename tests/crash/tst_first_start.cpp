@@ -26,7 +26,7 @@ QString databaseIn(const QDir& folder, int n) {
 
 // Whole: the schema and every seed row, as the program reads them.
 bool isWhole(const QString& file) {
-    if (!store::unusableReason(file).isEmpty())
+    if (!store::checkUsable(file))
         return false;
     Peek peek(file);
     return peek.value("SELECT count(*) FROM Nag").toInt() == 3 && peek.value("SELECT count(*) FROM Settings") == 1 &&
@@ -98,10 +98,8 @@ void TestFirstStart::killedWhileMakingTheDatabase() {
             if (!temporaryFiles(file).isEmpty())
                 ++leftovers;
             // The next start.
-            if (absent) {
-                QString error;
-                QVERIFY2(store::createDatabase(file, &error), qPrintable(error));
-            }
+            if (absent)
+                VERIFY_OK(store::createDatabase(file));
             QVERIFY(isWhole(file));
             QCOMPARE(temporaryFiles(file), QStringList());
         }

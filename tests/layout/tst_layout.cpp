@@ -171,7 +171,7 @@ void TestLayout::textsFitAndNothingOverlaps_data() {
 void TestLayout::textsFitAndNothingOverlaps() {
     QFETCH(int, pointSize);
     QFETCH(QString, category);
-    Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category});
+    VERIFY_OK(Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category}));
     useFont(pointSize);
     OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), category);
