@@ -16,10 +16,10 @@ QueuedSpeaker::QueuedSpeaker(SpeechEngine* engine, QObject* parent)
     m_retry->setObjectName(QStringLiteral("retry"));
     m_retry->setSingleShot(true);
     m_retry->setInterval(retryAfterMs);
-    connect(m_giveUp, &QTimer::timeout, this, &QueuedSpeaker::onFinished);
+    connect(m_giveUp, &QTimer::timeout, this, &QueuedSpeaker::onEnded);
     connect(m_retry, &QTimer::timeout, this, [this] { sayNow(m_text); });
     connect(m_engine, &SpeechEngine::began, this, &QueuedSpeaker::onBegan);
-    connect(m_engine, &SpeechEngine::finished, this, &QueuedSpeaker::onFinished);
+    connect(m_engine, &SpeechEngine::finished, this, &QueuedSpeaker::onEnded);
     connect(m_engine, &SpeechEngine::failed, this, &QueuedSpeaker::onFailed);
 }
 
@@ -50,11 +50,6 @@ void QueuedSpeaker::sayNow(const QString& text) {
     m_engine->say(text);
 }
 
-void QueuedSpeaker::sayWaiting() {
-    if (m_waiting)
-        sayNow(*std::exchange(m_waiting, std::nullopt));
-}
-
 void QueuedSpeaker::stop() {
     m_giveUp->stop();
     m_retry->stop();
@@ -73,25 +68,23 @@ void QueuedSpeaker::onBegan() {
     m_problemSaid = false;
 }
 
-void QueuedSpeaker::onFinished() {
+void QueuedSpeaker::onEnded() {
     m_giveUp->stop();
     m_speaking = false;
-    sayWaiting();
-    if (!m_speaking)
+    if (m_waiting)
+        sayNow(*std::exchange(m_waiting, std::nullopt));
+    else
         emit silent();
 }
 
 void QueuedSpeaker::onFailed(const QString& cause) {
-    m_giveUp->stop();
     if (m_began) {
         // Cut short by a lost service: what was heard of it is not said again, and whatever waits gets a fresh
         // connection at once, as the service may be back already.
-        m_speaking = false;
-        sayWaiting();
-        if (!m_speaking)
-            emit silent();
+        onEnded();
     } else {
         // Never heard: still to be spoken, as soon as a service answers. The give-up time starts again with it.
+        m_giveUp->stop();
         m_retry->start();
     }
     // Everything is settled before anyone hears of it: the user's message may keep the event loop busy for long.

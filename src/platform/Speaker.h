@@ -76,9 +76,9 @@ public:
 
 private:
     void sayNow(const QString& text);
-    void sayWaiting();
     void onBegan();
-    void onFinished();
+    // The text being spoken is over, however: the one waiting goes next, or speech falls silent.
+    void onEnded();
     void onFailed(const QString& cause);
 
     SpeechEngine* m_engine;
