@@ -122,9 +122,8 @@ void Main::speak(const QString& text) {
 }
 
 void Main::showSpeechProblem(const QString& cause) {
-    MessageBox::information(this, QStringLiteral("The reminders can't be spoken: %1. The cycle goes on without "
-                                                 "speech.")
-                                      .arg(cause));
+    MessageBox::information(
+        this, QStringLiteral("The reminders can't be spoken: %1. Speech will be tried again.").arg(cause));
 }
 
 void Main::stopCycleIfRunning() {
