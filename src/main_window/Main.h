@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class MenuBar1;
+class Notice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -121,8 +122,10 @@ private:
     void speak(const QString& text);
     void showSpeechProblem(const QString& cause);
     void tell(const QString& message);
-    // Tells assistive technology that a reminder's switch changed, in its state and in words.
+    // Says a reminder's new switch to a screen reader, wherever in the row its place is.
     void announceSwitch(int row);
+    // Tells a screen reader the list's cell that has the keyboard focus, so that it reads that row.
+    void announceCurrentCell();
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;
@@ -140,6 +143,7 @@ private:
     QLabel* lbRemind;
     QLineEdit* tfSeconds;
     QLabel* lbCountdown;
+    Notice* m_notice;
 
     // The list's work and the window's connection to the database.
     ReminderList* m_list;
