@@ -231,9 +231,8 @@ bool TestScreenReader::startProgram(int seconds) {
         qWarning("the program could not be set up in %s: %s", qPrintable(folder), qPrintable(error));
         return false;
     }
-    testsupport::storeReminders(db, kReminders);
     Peek peek(db);
-    if (!peek.exec("UPDATE Nag SET OnOff = 'off' WHERE ID = 12") ||
+    if (!testsupport::storeReminders(db, kReminders) || !peek.exec("UPDATE Nag SET OnOff = 'off' WHERE ID = 12") ||
         !peek.exec("UPDATE Settings SET Seconds = ?", {seconds})) {
         qWarning("the test database could not be prepared");
         return false;
