@@ -19,6 +19,9 @@ packages=(
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata
     desktop-file-utils appstream
+    # tests: the Orca screen reader against the program, on a virtual X display with a window manager and the
+    # accessibility bus; keys pressed through XTEST
+    orca python3-pyatspi at-spi2-core xvfb openbox xdotool
     # the Debian package: dpkg-shlibdeps finds the libraries it depends on; lintian checks it in the tests
     dpkg-dev lintian
 )

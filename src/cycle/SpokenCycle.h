@@ -35,7 +35,7 @@ public:
     Q_DISABLE_COPY_MOVE(SpokenCycle)
 
     bool isRunning() const;
-    // The moment the next reminder is due, on the computer's clock as it reads now.
+    // The moment the next reminder is due, on the computer's clock as it reads now: what the countdown counts to.
     QDateTime deadline() const;
     // The whole seconds until the next reminder is due; 0 while it waits for the speech before it to end.
     qint64 secondsLeft() const;
@@ -43,8 +43,8 @@ public:
     // Starts a run at the moment `pressed`: speaks a reminder at once, then one every interval. An interval
     // below one second runs at one second.
     void start(int intervalSeconds, const QDateTime& pressed);
-    // Ends the run; speech in progress is not cut off and the selection stays on the reminder spoken last.
-    // A pause ends with it.
+    // Ends the run; the main window silences the program's own speech, and the selection stays on the reminder
+    // spoken last. A pause ends with it.
     void stop();
     // Holds the run for this many seconds: the next reminder is due at the pause's end, and from then on one
     // every interval again. Does nothing while no run is on.

@@ -9,6 +9,8 @@
 #include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
 #include "widgets/DesignUnits.h"
+#include "widgets/Notice.h"
+#include "widgets/StatusArea.h"
 #include "WindowGeometry.h"
 
 #include <QAccessible>
@@ -100,6 +102,8 @@ void Main::createControls() {
 
     pbStart = new QPushButton(QStringLiteral("Start"), content);
     pbStart->setObjectName(QStringLiteral("pbStart"));
+    // Pressed while the cycle runs: a screen reader says a state change of the focused button, not its caption.
+    pbStart->setCheckable(true);
 
     pbAdd = new QPushButton(QStringLiteral("Add"), content);
     pbAdd->setObjectName(QStringLiteral("pbAdd"));
@@ -162,7 +166,11 @@ void Main::createControls() {
     bottom->addWidget(tfSeconds);
     bottom->addWidget(lbSeconds);
     bottom->addStretch(1);
-    bottom->addWidget(lbCountdown);
+    auto* status = new StatusArea(content);
+    auto* statusRow = new QHBoxLayout(status);
+    statusRow->setContentsMargins({});
+    statusRow->addWidget(lbCountdown);
+    bottom->addWidget(status);
     tfSeconds->setFixedWidth(std::max(designed(kSecondsWidth), threeDigitWidth(tfSeconds)));
     // Room for the longest countdown from the start, so that the label does not grow while it counts.
     lbCountdown->setMinimumWidth(
@@ -203,6 +211,8 @@ void Main::createControls() {
     NagList->setDefaultDropAction(Qt::MoveAction);
     NagList->setDragDropOverwriteMode(false);
 
+    m_notice = new Notice(content);
+
     m_delegate = new ReminderDelegate(NagList);
     NagList->setItemDelegate(m_delegate);
     connect(m_delegate, &ReminderDelegate::editorMoveRequested, this, &Main::NagList_CellKeyDown);
@@ -227,6 +237,8 @@ void Main::createControls() {
     pbAdd->setAccessibleDescription(QStringLiteral("Add a new reminder"));
     pbDelete->setAccessibleDescription(QStringLiteral("Delete the selected reminder"));
     tfSeconds->setAccessibleName(QStringLiteral("Remind every how many seconds"));
+    // A screen reader names the field by its label, "Remind every"; the unit follows the value, as shown.
+    tfSeconds->setAccessibleDescription(QStringLiteral("seconds"));
     lbCountdown->setAccessibleDescription(QStringLiteral("Countdown to the next reminder"));
     lbRemind->setBuddy(tfSeconds);
 
@@ -363,17 +375,20 @@ void Main::showSavedCategory(qint64 categoryId, bool stopCycle) {
 void Main::announceSwitch(int row) {
     if (row < 0 || row >= NagModel->rowCount())
         return;
+    m_notice->say(NagModel->index(row, ReminderModel::OnColumn).data(Qt::AccessibleTextRole).toString());
+}
+
+void Main::announceCurrentCell() {
+    const QModelIndex current = NagList->currentIndex();
+    if (!NagList->hasFocus() || !current.isValid())
+        return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(NagList);
     QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(row, ReminderModel::OnColumn) : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
     if (!cell)
         return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent stateChange(cell, changed);
-    QAccessible::updateAccessibility(&stateChange);
-    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void Main::tell(const Error& refusal) {

@@ -9,6 +9,7 @@
 
 class MenuBar1;
 struct Error;
+class Notice;
 
 class QComboBox;
 class QLabel;
@@ -127,8 +128,10 @@ private:
     // Shows what is stored once another program deleted the shown category: the selector without it, and its
     // first one.
     void showStoredCategories();
-    // Tells assistive technology that a reminder's switch changed, in its state and in words.
+    // Says a reminder's new switch to a screen reader, wherever in the row its place is.
     void announceSwitch(int row);
+    // Tells a screen reader the list's cell that has the keyboard focus, so that it reads that row.
+    void announceCurrentCell();
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;
@@ -146,6 +149,7 @@ private:
     QLabel* lbRemind;
     QLineEdit* tfSeconds;
     QLabel* lbCountdown;
+    Notice* m_notice;
 
     // The list's work and the window's connection to the database.
     ReminderList* m_list;

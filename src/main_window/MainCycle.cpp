@@ -45,6 +45,8 @@ void Main::pbStart_Action() {
         m_cycle->stop();
     else
         startCycle();
+    // A click presses the button by itself; a Start that was refused leaves it up again.
+    pbStart->setChecked(m_cycle->isRunning());
 }
 
 void Main::startCycle() {
@@ -79,6 +81,7 @@ void Main::startCycle() {
 
 void Main::onCycleRunning(bool running) {
     pbStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    pbStart->setChecked(running);
     for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
                        static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
         w->setEnabled(!running);

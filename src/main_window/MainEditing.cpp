@@ -40,9 +40,13 @@ void Main::NagList_CellKeyDown(const QModelIndex& edited, int offset) {
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     // The spoken cycle moves the selection without the keyboard's place in the list; coming into the list, the
     // keyboard (and a screen reader with it) starts at the selected reminder.
-    if (watched == NagList && event->type() == QEvent::FocusIn &&
-        NagList->currentIndex().row() != m_list->selectedRow())
-        placeCursorOnSelection();
+    if (watched == NagList && event->type() == QEvent::FocusIn) {
+        if (NagList->currentIndex().row() != m_list->selectedRow())
+            placeCursorOnSelection();
+        // Qt tells a screen reader only that the list got the focus, not which row has it; told once the focus
+        // has arrived, the screen reader reads that reminder.
+        QTimer::singleShot(0, this, &Main::announceCurrentCell);
+    }
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))

@@ -94,8 +94,8 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
     case OnColumn:
         if (role == Qt::CheckStateRole)
             return r.on ? Qt::Checked : Qt::Unchecked;
-        // A screen reader says the switch in words, not only as a checked state.
-        if (role == Qt::AccessibleDescriptionRole)
+        // The cell's name for a screen reader, read with the row: Qt's check state alone is not spoken by Orca.
+        if (role == Qt::AccessibleTextRole)
             return r.on ? QStringLiteral("on") : QStringLiteral("off");
         break;
     case OrderColumn:

@@ -38,12 +38,12 @@ void Connection::setBusyTimeoutMs(int ms) {
     busyTimeoutMs = ms;
 }
 
-Connection::Connection(const QString& file, Mode mode)
+Connection::Connection(const QString& file)
     : m_name(QStringLiteral("kv-%1").arg(++connectionCount)), m_file(file), m_busyTimeoutMs(busyTimeoutMs) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // A URI with mode=rw keeps SQLite from creating a missing file behind our back.
     const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+                        QStringLiteral("?mode=rw");
     db.setDatabaseName(uri);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {

@@ -12,12 +12,8 @@
 // works on the database holds one of its own.
 class Connection {
 public:
-    enum class Mode {
-        OpenExisting, // fails when the file is missing; never creates it
-        Create,       // creates the file when it is missing
-    };
-
-    explicit Connection(const QString& file, Mode mode = Mode::OpenExisting);
+    // Fails when the file is missing: a connection never creates the database file.
+    explicit Connection(const QString& file);
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <unistd.h>
 
@@ -142,9 +143,15 @@ void TestApp::unusableFileIsLeftAsItWas() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     } else {
-        Connection made(folder.dbFile(), Connection::Mode::Create);
-        for (const QString& statement : schema.split(';'))
-            VERIFY_OK(made.exec(statement));
+        // Made by another program: SQLite creates the file.
+        {
+            QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another"));
+            made.setDatabaseName(folder.dbFile());
+            QVERIFY(made.open());
+            for (const QString& statement : schema.split(';'))
+                QVERIFY(QSqlQuery(made).exec(statement));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("another"));
     }
     content = readFile(folder.dbFile());
 
