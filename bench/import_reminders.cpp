@@ -33,7 +33,7 @@ void BM_ImportReminders(benchmark::State& state) {
     QApplication::processEvents();
 
     for (auto _ : state) {
-        const ReminderList::ImportResult result = reminders.importFile(1, file);
+        ReminderList::ImportResult result = reminders.importFile(1, file); // not const, as DoNotOptimize wants
         benchmark::DoNotOptimize(result.firstRow);
         view.viewport()->repaint();
         state.PauseTiming();
