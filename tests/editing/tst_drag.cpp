@@ -17,7 +17,8 @@ using testsupport::OpenMain;
 
 namespace {
 
-// Drags a row by its Order cell and lets go on the upper edge of another row, or below the last row for -1.
+// Drags a row by its Order cell and lets go on the upper edge of another row, or on the lower edge of the last row
+// for -1.
 // Runs on a platform whose drags follow the pointer (offscreen cancels every drag at once), so the release is
 // queued before the drag starts: the drag runs an event loop of its own until the button is let go.
 void dragRow(const OpenMain& main, int from, int onto) {
@@ -27,8 +28,7 @@ void dragRow(const OpenMain& main, int from, int onto) {
     const QPoint start = inWindow(main.cellCenter(from, ReminderModel::OrderColumn));
     const int last = main.NagModel->rowCount() - 1;
     const QRect target = view->visualRect(main.NagModel->index(onto < 0 ? last : onto, ReminderModel::OrderColumn));
-    const QPoint end = inWindow(onto < 0 ? QPoint(target.center().x(), target.bottom() + target.height())
-                                         : QPoint(target.center().x(), target.top() + 1));
+    const QPoint end = inWindow(QPoint(target.center().x(), onto < 0 ? target.bottom() - 1 : target.top() + 1));
 
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, start + QPoint(0, 1)); // a press on a selected row that moves starts dragging
