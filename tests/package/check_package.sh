@@ -69,8 +69,8 @@ for needed in libqt6sql6-sqlite qt6-qpa-plugins speech-dispatcher \
     has_dependency "$needed" || fail "Depends lacks '$needed': $(field Depends)"
 done
 # Computed from the program's libraries by dpkg-shlibdeps: each library the packaged program links comes with a
-# versioned dependency on the package that holds it on this system, whatever the release calls that package
-# (Debian 13 renamed many for its 64-bit time_t, libqt6core6 to libqt6core6t64).
+# dependency on the package that holds it on this system, whatever the release calls that package (Debian 13
+# renamed many for its 64-bit time_t, libqt6core6 to libqt6core6t64); the Qt ones with the least version.
 records=$out/records
 mkdir -p "$records"
 dpkg-deb -x "$deb" "$records"
@@ -89,17 +89,22 @@ for library in $needed; do
         fail "no installed package holds $library, which the program links"
         continue
     fi
-    grep -qE "^$owner \(>= [^)]+\)$" <<<"$depends" ||
-        fail "Depends lacks a computed '$owner (>= ...)' for $library: $(field Depends)"
+    entry=$(awk -v p="$owner" '$1 == p' <<<"$depends")
+    if [[ -z $entry ]]; then
+        fail "Depends lacks the computed '$owner' for $library: $(field Depends)"
+    elif [[ $library == libQt6* || $library == libspeechd* ]] && [[ $entry != "$owner (>= "*")" ]]; then
+        # Qt and libspeechd give the least version the program needs (Debian 12's libxcb1, for one, gives none).
+        fail "Depends gives no least version of $owner for $library: $entry"
+    fi
 done
 [[ $(field Recommends) == qt6-wayland ]] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
-# The changelog's newest entry names this very version, so that a version change cannot ship a stale record.
 # The packaged program itself answers, without a display and without making a database anywhere.
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$out/home" "$records/usr/bin/kestrelvane" --version 2>&1) ||
     fail "the packaged program's --version failed: $said"
 [[ $said == "Kestrelvane $version" ]] || fail "the packaged program's --version said '$said', not 'Kestrelvane $version'"
 [[ ! -e $out/home ]] || fail "--version made files in the home folder: $(find "$out/home")"
+# The changelog's newest entry names this very version, so that a version change cannot ship a stale record.
 newest=$(gzip -dc "$records/usr/share/doc/kestrelvane/changelog.Debian.gz" 2>/dev/null | head -n 1)
 [[ $newest == "kestrelvane ($version-1) "* ]] || fail "the changelog's newest entry is '$newest', not for $version-1"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
