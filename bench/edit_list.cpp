@@ -24,7 +24,8 @@ void BM_SaveOrder(benchmark::State& state) {
 void BM_AddThenDelete(benchmark::State& state) {
     OpenList w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const Result<int> row = w.list.addReminder(1);
+        // Not const: newer Google Benchmark deprecates DoNotOptimize on a const value, which the compiler may fold.
+        Result<int> row = w.list.addReminder(1);
         benchmark::DoNotOptimize(row);
         require(row);
         state.PauseTiming();

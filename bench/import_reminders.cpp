@@ -33,7 +33,7 @@ void BM_ImportReminders(benchmark::State& state) {
     QApplication::processEvents();
 
     for (auto _ : state) {
-        const Result<ReminderList::Imported> imported = reminders.importFile(1, file);
+        Result<ReminderList::Imported> imported = reminders.importFile(1, file); // not const, as DoNotOptimize wants
         require(imported);
         benchmark::DoNotOptimize(imported->firstRow);
         view.viewport()->repaint();

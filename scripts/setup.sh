@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, skipping those already present,
-# then configures the build tree. Sourced by run.sh and test.sh.
+# Installs the Debian packages the build, the tests and the program need (the same names on Debian 12 and 13),
+# skipping those already present, then configures the build tree. Sourced by run.sh and test.sh.
 set -euo pipefail
 
 packages=(

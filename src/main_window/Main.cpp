@@ -225,7 +225,7 @@ void Main::createControls() {
         announceSwitch(row);
     });
     connect(NagModel, &ReminderModel::textEdited, this, &Main::SaveTheCell);
-    connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
+    connect(NagModel, &ReminderModel::reordered, this, &Main::NagList_DragReorderRows);
 
     // What a screen reader announces. Buttons and labels are named by what they show, so that a listener hears
     // Start or Stop and the seconds left as they change; what they are for goes into the description. The

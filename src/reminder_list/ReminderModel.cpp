@@ -196,7 +196,6 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     int destination = row;
     if (destination < 0)
         destination = parent.isValid() ? parent.row() : rowCount();
-    emit rowDropped();
     moveRows({}, source, 1, {}, destination);
     // The row has moved already; false keeps the view from removing the "dragged away" source row as well.
     return false;
@@ -216,5 +215,6 @@ bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     else
         std::rotate(from, from + 1, m_rows.begin() + destinationChild);
     endMoveRows();
+    emit reordered();
     return true;
 }

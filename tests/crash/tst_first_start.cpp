@@ -70,7 +70,10 @@ void TestFirstStart::killedWhileMakingTheDatabase() {
         maker.kill();
         QVERIFY(maker.waitForFinished(10'000));
         QCOMPARE(maker.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(maker.readAllStandardError().isEmpty(), "the maker failed before it was killed");
+        // Its own failures only: Qt may add notices of its own there (Qt 6.8 on a locale that is not UTF-8).
+        const QByteArray said = maker.readAllStandardError();
+        QVERIFY2(!said.startsWith("first_start: ") && !said.contains("\nfirst_start: "),
+                 qPrintable("the maker failed before it was killed: " + QString::fromLocal8Bit(said)));
 
         int begun = -1;
         QSet<int> made;

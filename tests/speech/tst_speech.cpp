@@ -112,6 +112,156 @@ struct SpokenWindow {
     OpenMain main{app};
 };
 
+// The plain voices of espeak-ng 1.52 as speech-dispatcher 0.12 lists them (Debian 13), in its order: it brings
+// English in the Shavian alphabet, a bare "en" tag with a script.
+QList<speech::OfferedVoice> espeak152Voices() {
+    const QString listed = QStringLiteral(R"(Afrikaans|af
+Amharic|am
+Aragonese|an
+Arabic|ar
+Assamese|as
+Azerbaijani|az
+Bashkir|ba
+Belarusian|be
+Bulgarian|bg
+Bengali|bn
+Bishnupriya Manipuri|bpy
+Bosnian|bs
+Catalan|ca
+Catalan (Balearic)|ca-BA
+Catalan (North-western)|ca-NW
+Catalan (Valencian)|ca-VA
+Cherokee|chr-US-QAAA-X-WEST
+Chinese (Mandarin, latin as English)|cmn
+Chinese (Mandarin, latin as Pinyin)|cmn-LATN-PINYIN
+Czech|cs
+Chuvash|cv
+Welsh|cy
+Danish|da
+German|de
+Greek|el
+English (Caribbean)|en-029
+English (Great Britain)|en-GB
+English (Scotland)|en-GB-SCOTLAND
+English (Lancaster)|en-GB-X-GBCLAN
+English (West Midlands)|en-GB-X-GBCWMD
+English (Received Pronunciation)|en-GB-X-RP
+English (Shavian alphabet)|en-SHAW
+English (America)|en-US
+English (America, New York City)|en-US-NYC
+Esperanto|eo
+Spanish (Spain)|es
+Spanish (Latin America)|es-419
+Estonian|et
+Basque|eu
+Persian|fa
+Persian (Pinglish)|fa-LATN
+Finnish|fi
+Faroese|fo
+French (Belgium)|fr-BE
+French (Switzerland)|fr-CH
+French (France)|fr-FR
+Gaelic (Irish)|ga
+Gaelic (Scottish)|gd
+Guarani|gn
+Greek (Ancient)|grc
+Gujarati|gu
+Hakka Chinese|hak
+Hawaiian|haw
+Hebrew|he
+Hindi|hi
+Croatian|hr
+Haitian Creole|ht
+Hungarian|hu
+Armenian (East Armenia)|hy
+Armenian (West Armenia)|hyw
+Interlingua|ia
+Indonesian|id
+Ido|io
+Icelandic|is
+Italian|it
+Japanese|ja
+Lojban|jbo
+Georgian|ka
+Karakalpak|kaa
+Kazakh|kk
+Greenlandic|kl
+Kannada|kn
+Korean|ko
+Konkani|kok
+Kurdish|ku
+Kyrgyz|ky
+Latin|la
+Luxembourgish|lb
+Lingua Franca Nova|lfn
+Lithuanian|lt
+Latgalian|ltg
+Latvian|lv
+Māori|mi
+Macedonian|mk
+Malayalam|ml
+Marathi|mr
+Malay|ms
+Maltese|mt
+Totontepec Mixe|mto
+Myanmar (Burmese)|my
+Norwegian Bokmål|nb
+Nahuatl (Classical)|nci
+Nepali|ne
+Dutch|nl
+Nogai|nog
+Oromo|om
+Oriya|or
+Punjabi|pa
+Papiamento|pap
+Klingon|piqd
+Polish|pl
+Portuguese (Portugal)|pt
+Portuguese (Brazil)|pt-BR
+Pyash|py
+Lang Belta|qdb
+Quechua|qu
+K'iche'|quc
+Quenya|qya
+Romanian|ro
+Russian|ru
+Russian (Classic)|ru-CL
+Russian (Latvia)|ru-LV
+Sindhi|sd
+Shan (Tai Yai)|shn
+Sinhala|si
+Sindarin|sjn
+Slovak|sk
+Slovenian|sl
+Lule Saami|smj
+Albanian|sq
+Serbian|sr
+Swedish|sv
+Swahili|sw
+Tamil|ta
+Telugu|te
+Thai|th
+Tigrinya|ti
+Turkmen|tk
+Setswana|tn
+Turkish|tr
+Tatar|tt
+Uyghur|ug
+Ukrainian|uk
+Urdu|ur
+Uzbek|uz
+Vietnamese (Northern)|vi
+Vietnamese (Central)|vi-VN-X-CENTRAL
+Vietnamese (Southern)|vi-VN-X-SOUTH
+xextan-test|xex
+Chinese (Cantonese)|yue
+Chinese (Cantonese, latin as Jyutping)|yue)");
+    QList<speech::OfferedVoice> voices;
+    for (const QString& voice : listed.split('\n'))
+        voices.append({voice.section('|', 0, 0), voice.section('|', 1), "none"});
+    return voices;
+}
+
 QList<StandInSpeechd::Voice> standInVoices(const QList<speech::OfferedVoice>& voices) {
     QList<StandInSpeechd::Voice> offered;
     for (const speech::OfferedVoice& v : voices)
@@ -336,6 +486,28 @@ void TestSpeech::choosesTheVoice_data() {
     QTest::newRow("tagged territory") << "pt_BR" << espeak << "Portuguese (Brazil)";
     QTest::newRow("the language's main territory before others") << "fr_CA" << espeak << "French (France)";
     QTest::newRow("no voice of the language: English") << "ja_JP" << espeak << "English (America)";
+
+    // espeak-ng 1.52: the Shavian voice's bare tag must not count as English as such.
+    const QList<speech::OfferedVoice> espeak152 = espeak152Voices();
+    QTest::newRow("1.52: language and territory") << "en_US" << espeak152 << "English (America)";
+    QTest::newRow("1.52: C") << "C" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_AU, no voice of its own") << "en_AU" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_CA") << "en_CA" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_IN") << "en_IN" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_IE") << "en_IE" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_GB") << "en_GB" << espeak152 << "English (Great Britain)";
+    QTest::newRow("1.52: ja_JP") << "ja_JP" << espeak152 << "Japanese";
+    QTest::newRow("1.52: Persian in its own script, not in Latin letters") << "fa_IR" << espeak152 << "Persian";
+    QTest::newRow("1.52: de_AT") << "de_AT" << espeak152 << "German";
+    QTest::newRow("another script comes after the language's own, also listed first")
+        << "fa_IR" << QList<speech::OfferedVoice>{{"Pinglish", "fa-Latn", "none"}, {"Farsi", "fa-IR", "Alex"}}
+        << "Farsi";
+    QTest::newRow("another script only where the language has nothing else")
+        << "en_US" << QList<speech::OfferedVoice>{{"German", "de", "none"}, {"Shavian", "en-Shaw", "none"}}
+        << "Shavian";
+    const QList<speech::OfferedVoice> serbian{{"Latinica", "sr-Latn", "none"}, {"Srpski+Alex", "sr", "Alex"}};
+    QTest::newRow("the desktop's own script is as good as none") << "sr_Latn_RS" << serbian << "Latinica";
+    QTest::newRow("a desktop in another script") << "sr_Cyrl_RS" << serbian << "Srpski+Alex";
 
     const QList<speech::OfferedVoice> variationsFirst{{"English (America)+Alex", "en-US", "Alex"},
                                                       {"English (America)", "en-US", "none"}};
