@@ -98,6 +98,13 @@ struct SpokenWindow {
         main.tfSeconds->setText("1");
         main.selectRow(0);
     }
+    // The engine's thread may still wait for the stand-in service's answer to a text, and that service answers
+    // on this thread: let it answer before the engine goes, which waits for its thread only so long.
+    ~SpokenWindow() {
+        main.close();
+        speaker.stop();
+        QTest::qWait(500);
+    }
     Q_DISABLE_COPY_MOVE(SpokenWindow)
 
     bool setUp(const QStringList& reminders) {
