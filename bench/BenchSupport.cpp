@@ -11,15 +11,16 @@
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());
-    makeBenchDatabase(dbFile(), reminders);
+    require(makeBenchDatabase(dbFile(), reminders));
 }
 
-bool makeBenchDatabase(const QString& file, int reminders) {
-    if (!store::createDatabase(file, nullptr))
-        return false;
+Result<void> makeBenchDatabase(const QString& file, int reminders) {
+    if (Result<void> made = store::createDatabase(file); !made)
+        return made;
     Connection c(file);
-    return c.exec(QStringLiteral("DELETE FROM Nag")) &&
-           c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+    if (Result<void> emptied = c.exec(QStringLiteral("DELETE FROM Nag")); !emptied)
+        return emptied;
+    return c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                  "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
                                  "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
                                  "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),

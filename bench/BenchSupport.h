@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/code.h"
+#include "store/Error.h"
 
 #include <cstddef>
 #include <QString>
@@ -18,8 +19,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Ends the run when a step the measurement relies on failed: timing a refused call would measure nothing.
+template <class T> void require(const Result<T>& done) {
+    if (!done)
+        qFatal("benchmark step failed: %s", qPrintable(done.error().reason));
+}
+
 // Makes a database at file whose category 1 holds `reminders` reminders (a third of them switched off).
-bool makeBenchDatabase(const QString& file, int reminders);
+Result<void> makeBenchDatabase(const QString& file, int reminders);
 
 // Bytes of heap in use by this process right now, mapped blocks included.
 std::size_t heapInUse();

@@ -14,13 +14,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_database FILE REMINDERS [SECONDS]\n");
         return 2;
     }
-    if (!makeBenchDatabase(args.at(1), args.at(2).toInt()))
+    Result<void> made = makeBenchDatabase(args.at(1), args.at(2).toInt());
+    if (made) {
+        Connection c(args.at(1));
+        const int seconds = args.size() > 3 ? args.at(3).toInt() : 60;
+        made = c.exec(QStringLiteral("Update Settings Set MainTop=100, MainLeft=100, MainHeight=400, MainWidth=907, "
+                                     "Seconds=?, LastCategory=1"),
+                      {seconds});
+    }
+    if (!made) {
+        std::fprintf(stderr, "make_database: %s\n", qPrintable(made.error().reason));
         return 1;
-    Connection c(args.at(1));
-    const int seconds = args.size() > 3 ? args.at(3).toInt() : 60;
-    return c.exec(QStringLiteral("Update Settings Set MainTop=100, MainLeft=100, MainHeight=400, MainWidth=907, "
-                                 "Seconds=?, LastCategory=1"),
-                  {seconds})
-               ? 0
-               : 1;
+    }
+    return 0;
 }

@@ -29,17 +29,16 @@ StartUp::Outcome StartUp::run() {
     m_context.fGlobalDB = file;
 
     if (!store::needsCreating(file)) {
-        if (const QString problem = store::unusableReason(file); !problem.isEmpty())
-            return fail(QStringLiteral("Can't open database file. ") + problem);
+        if (const Result<void> usable = store::checkUsable(file); !usable)
+            return fail(QStringLiteral("Can't open database file. ") + usable.error().reason);
         m_context.FirstRun = false;
         return Outcome::Run;
     }
     m_context.FirstRun = true;
-    QString reason;
-    if (!store::createDatabase(file, &reason))
+    if (const Result<void> created = store::createDatabase(file); !created)
         return fail(QStringLiteral("Can't create database file. Make sure you have the program installed in a folder "
-                                   "where files can be created.") +
-                    (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
+                                   "where files can be created. Error: ") +
+                    created.error().reason);
     return Outcome::Run;
 }
 

@@ -72,9 +72,8 @@ QString CategoryDialog::typedName() const {
     return store::oneLine(tfName->text());
 }
 
-void CategoryDialog::reportSaveFailure() {
-    const QString reason = m_store->isOpen() ? m_store->errorText() : QStringLiteral("the database file is not open");
-    MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + reason);
+void CategoryDialog::reportSaveFailure(const Error& error) {
+    MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + error.reason);
 }
 
 void CategoryDialog::handOver(qint64 categoryId, bool stopCycle) {

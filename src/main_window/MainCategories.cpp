@@ -36,9 +36,8 @@ void Main::_mDeleteCategory_Action() {
     }
     if (!hasDatabase())
         return;
-    if (!m_list->store().deleteCategory(*category)) {
-        MessageBox::information(this,
-                                QStringLiteral("Couldn't delete the category. Error: ") + m_list->store().errorText());
+    if (const Result<void> deleted = m_list->store().deleteCategory(*category); !deleted) {
+        MessageBox::information(this, QStringLiteral("Couldn't delete the category. Error: ") + deleted.error().reason);
         return;
     }
     m_list->clear();

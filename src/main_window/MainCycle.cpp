@@ -45,6 +45,8 @@ void Main::pbStart_Action() {
         m_cycle->stop();
     else
         startCycle();
+    // A click presses the button by itself; a Start that was refused leaves it up again.
+    pbStart->setChecked(m_cycle->isRunning());
 }
 
 void Main::startCycle() {
@@ -61,8 +63,8 @@ void Main::startCycle() {
         break;
     }
     // Another program holds the file: the run goes on with the list as shown, and the user knows why.
-    if (const QString problem = m_list->readProblem(); !problem.isEmpty())
-        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem);
+    if (const std::optional<Error>& problem = m_list->readProblem())
+        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem->reason);
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {
@@ -79,6 +81,7 @@ void Main::startCycle() {
 
 void Main::onCycleRunning(bool running) {
     pbStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    pbStart->setChecked(running);
     for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
                        static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
         w->setEnabled(!running);
@@ -102,16 +105,17 @@ void Main::tfSeconds_TextChange(const QString& text) {
     // An empty field has no number to store; the stored interval keeps its value.
     if (text.isEmpty())
         return;
-    if (m_list->store().setInterval(cycle::intervalSeconds(text))) {
+    const Result<void> stored = m_list->store().setInterval(cycle::intervalSeconds(text));
+    if (stored) {
         m_intervalError.clear();
         return;
     }
-    // Said once for each kind of failure, not at every keystroke.
-    const QString error = m_list->store().errorText();
-    if (error == m_intervalError)
+    // The same message is said once, not at every keystroke.
+    const QString message = QStringLiteral("Couldn't save your change. Error: ") + stored.error().reason;
+    if (message == m_intervalError)
         return;
-    m_intervalError = error;
-    MessageBox::information(this, QStringLiteral("Couldn't save your change. Error: ") + error);
+    m_intervalError = message;
+    MessageBox::information(this, message);
 }
 
 void Main::speak(const QString& text) {
@@ -121,9 +125,8 @@ void Main::speak(const QString& text) {
 }
 
 void Main::showSpeechProblem(const QString& cause) {
-    MessageBox::information(this, QStringLiteral("The reminders can't be spoken: %1. The cycle goes on without "
-                                                 "speech.")
-                                      .arg(cause));
+    MessageBox::information(
+        this, QStringLiteral("The reminders can't be spoken: %1. Speech will be tried again.").arg(cause));
 }
 
 void Main::stopCycleIfRunning() {

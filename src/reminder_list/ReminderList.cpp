@@ -11,9 +11,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
-namespace {
-const QString kCouldNotSave = QStringLiteral("Couldn't save your change. Error: ");
-} // namespace
+namespace {} // namespace
 
 ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
     : QObject(parent), m_store(std::make_unique<ReminderStore>(databaseFile)), m_model(new ReminderModel(this)),
@@ -28,8 +26,8 @@ ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
     m_readRestLater->setSingleShot(true);
     m_readRestLater->setInterval(1000);
     connect(m_readRestLater, &QTimer::timeout, this, [this] { readRest(ReminderStore::Wait::No); });
-    // A row dragged within the list lands among all of them.
-    connect(m_model, &ReminderModel::rowDropped, this, [this] { readRest(ReminderStore::Wait::ForLock); });
+    // A row dragged or moved within the list lands among all of them.
+    connect(m_model, &ReminderModel::aboutToMove, this, [this] { readRest(ReminderStore::Wait::ForLock); });
     connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
 }
 
@@ -65,43 +63,42 @@ std::vector<qint64> ReminderList::listedIds(int skipRow) {
     return ids;
 }
 
-bool ReminderList::load(qint64 categoryId) {
+Result<void> ReminderList::load(qint64 categoryId) {
     return read(categoryId, true, true);
 }
 
-bool ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
+Result<void> ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
     if (!isOpen()) {
         clear();
-        return false;
+        return m_store->opened();
     }
     m_rest.reset();
     m_readRestLater->stop();
     // Asked before the read: a change committed in between makes the next Start read again, never the reverse.
     std::optional<qint64> version;
-    std::optional<ReminderRows> rows;
-    if (firstRows && wait && m_store->hasOrderIndex()) {
-        if (std::optional<ReminderStore::FirstRows> first =
-                m_store->firstReminderRows(categoryId, kFirstRows, &version)) {
-            if (first->rows.size() < first->ofAll)
-                m_rest = Rest{version};
-            rows = std::move(first->rows);
-        }
-    } else {
-        rows =
-            m_store->reminderRows(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No, &version);
-    }
+    Result<ReminderRows> rows = [&]() -> Result<ReminderRows> {
+        if (!firstRows || !wait)
+            return m_store->reminderRows(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No,
+                                         &version);
+        Result<ReminderStore::FirstRows> first = m_store->firstReminderRows(categoryId, kFirstRows, &version);
+        if (!first)
+            return first.error();
+        if (first->rows.size() < first->ofAll)
+            m_rest = Rest{version};
+        return std::move(first->rows);
+    }();
     if (!rows) {
         m_readVersion.reset();
-        m_readProblem = m_store->errorText();
+        m_readProblem = rows.error();
         // Another program holds the file: keep showing this category's rows until it can be read again.
         if (m_shownCategory != categoryId)
             m_model->clear();
         m_shownCategory = categoryId;
         m_retryReload->start();
-        return false;
+        return rows.error();
     }
     m_retryReload->stop();
-    m_readProblem.clear();
+    m_readProblem.reset();
     m_shownCategory = categoryId;
     m_readVersion = version;
     m_orderUnsaved = false;
@@ -110,7 +107,7 @@ bool ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
     selectRow(0);
     if (m_rest)
         m_readRestLater->start();
-    return true;
+    return {};
 }
 
 void ReminderList::readRest(ReminderStore::Wait wait) {
@@ -119,11 +116,11 @@ void ReminderList::readRest(ReminderStore::Wait wait) {
     const Rest rest = *std::exchange(m_rest, std::nullopt);
     m_readRestLater->stop();
     std::optional<qint64> version;
-    std::optional<ReminderRows> rows = m_store->reminderRows(*m_shownCategory, wait, &version);
+    Result<ReminderRows> rows = m_store->reminderRows(*m_shownCategory, wait, &version);
     if (!rows) {
         // Another program holds the file: the first rows stay, and the whole list is read again until it can be.
         m_readVersion.reset();
-        m_readProblem = m_store->errorText();
+        m_readProblem = rows.error();
         m_retryReload->start();
         return;
     }
@@ -144,7 +141,7 @@ void ReminderList::readRest(ReminderStore::Wait wait) {
         selectRow(found >= 0 ? found : row);
     }
     if (std::exchange(m_orderAfterRest, false))
-        saveOrder();
+        (void)saveOrder(); // a refusal is put back and read again, as for any renumbering
 }
 
 void ReminderList::clear() {
@@ -183,7 +180,7 @@ ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     // unless the list shows this category as read and the file has had no change from elsewhere since.
     if (!showsFileAsRead(categoryId)) {
         const int remembered = selectedRow();
-        read(categoryId, true);
+        (void)read(categoryId, true); // a refused read: readProblem() says why
         selectRow(remembered);
     }
     return check();
@@ -192,31 +189,35 @@ ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
 bool ReminderList::showsFileAsRead(qint64 categoryId) {
     // The list's own writes keep it as stored (a refused one is put back and read again); another connection's,
     // this program's category windows too, change the file's data version.
-    return !m_rest && !m_orderUnsaved && m_shownCategory == categoryId && m_readVersion &&
-           m_store->dataVersion() == m_readVersion;
+    if (m_rest || m_orderUnsaved || m_shownCategory != categoryId || !m_readVersion)
+        return false;
+    const Result<qint64> now = m_store->dataVersion();
+    return now && *now == *m_readVersion;
 }
 
-void ReminderList::storeSwitch(int row) {
+Result<void> ReminderList::storeSwitch(int row) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
-        return;
+        return {};
     const Reminder r = m_model->at(row);
-    if (m_store->setOn(r.id, r.on))
-        return;
+    Result<void> stored = m_store->setOn(r.id, r.on);
+    if (stored)
+        return stored;
     m_model->restore(row, !r.on, r.text);
-    reportRefusal();
+    return putBackLater(stored.error());
 }
 
-void ReminderList::storeText(int row, const QString& before) {
+Result<void> ReminderList::storeText(int row, const QString& before) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
-        return;
+        return {};
     // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
     if (const QString typed = m_model->text(row), line = store::oneLine(typed); line != typed)
         m_model->restore(row, m_model->isOn(row), line);
     const Reminder r = m_model->at(row);
-    if (m_store->setText(r.id, r.text))
-        return;
+    Result<void> stored = m_store->setText(r.id, r.text);
+    if (stored)
+        return stored;
     m_model->restore(row, r.on, before);
-    reportRefusal();
+    return putBackLater(stored.error());
 }
 
 bool ReminderList::moveRow(int row, int offset) {
@@ -232,13 +233,13 @@ bool ReminderList::moveRow(int row, int offset) {
     return true;
 }
 
-void ReminderList::saveOrder() {
+Result<void> ReminderList::saveOrder() {
     if (!isOpen() || !m_shownCategory)
-        return;
+        return {};
     // The renumbering as the window opens waits for the rest of a long list, which follows its first drawing.
     if (m_rest) {
         m_orderAfterRest = true;
-        return;
+        return {};
     }
     // The list shows the file as read and every row already has its place as its order: the file holds that order
     // too, and going through a long list for it (the renumbering as the window opens) would change nothing.
@@ -246,32 +247,27 @@ void ReminderList::saveOrder() {
     qint64 place = 0;
     if (std::all_of(rows.begin(), rows.end(), [&place](const ReminderRows::Row& r) { return r.order == place++; }) &&
         showsFileAsRead(*m_shownCategory))
-        return;
+        return {};
     m_orderUnsaved = false;
-    if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
+    if (Result<void> stored = m_store->saveOrder(*m_shownCategory, listedIds()); !stored) {
         m_model->restoreStoredOrder();
-        reportRefusal();
-        return;
+        return putBackLater(stored.error());
     }
     m_model->numberRows();
+    return {};
 }
 
-std::optional<int> ReminderList::addReminder(qint64 categoryId) {
+Result<int> ReminderList::addReminder(qint64 categoryId) {
     if (!isOpen())
-        return std::nullopt;
+        return m_store->opened().error();
     Reminder added;
     added.text = QStringLiteral("Click here and type your reminder.");
     added.on = true;
     // The list shows the category, unless the file could not be read when it was chosen.
-    const std::optional<qint64> id = m_store->addReminder(
-        categoryId, added.text, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
-    if (!id) {
-        emit refused(QStringLiteral("Someting went wrong. New reminder not added to database. Error: ") +
-                     m_store->errorText());
-        if (m_store->errorText() == ReminderStore::kCategoryGone)
-            emit categoryGone();
-        return std::nullopt;
-    }
+    const Result<qint64> id = m_store->addReminder(categoryId, added.text,
+                                                   m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
+    if (!id)
+        return id.error();
     added.id = *id;
     m_model->append(added);
     m_model->numberRows();
@@ -280,40 +276,46 @@ std::optional<int> ReminderList::addReminder(qint64 categoryId) {
     return row;
 }
 
-void ReminderList::deleteReminder(qint64 reminderId) {
+QString ReminderList::addRefusedMessage(const Error& error) {
+    return QStringLiteral("Someting went wrong. New reminder not added to database. Error: ") + error.reason;
+}
+
+Result<void> ReminderList::deleteReminder(qint64 reminderId) {
     readRest(ReminderStore::Wait::ForLock);
     const int row = m_model->rows().rowOf(reminderId);
-    if (row < 0 || !isOpen() || !m_shownCategory) {
-        saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
-        return;
-    }
-    if (!m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row))) {
-        reportRefusal();
-        return;
-    }
+    if (row < 0 || !isOpen() || !m_shownCategory)
+        return saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
+    if (Result<void> deleted = m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row)); !deleted)
+        return putBackLater(deleted.error());
     m_model->remove(row);
     m_model->numberRows();
     selectRow(0);
+    return {};
 }
 
-void ReminderList::reportRefusal() {
+Error ReminderList::putBackLater(const Error& error) {
     m_readVersion.reset(); // read again before a run, whatever happens to the reload
-    if (!m_store->isDetached())
-        emit refused(kCouldNotSave + m_store->errorText());
-    else if (!std::exchange(m_detachedSaid, true))
-        emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
     QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
+    return error;
+}
+
+std::optional<QString> ReminderList::refusalMessage(const Error& error) {
+    if (error.kind != Error::Kind::Detached)
+        return QStringLiteral("Couldn't save your change. Error: ") + error.reason;
+    if (std::exchange(m_detachedSaid, true))
+        return std::nullopt;
+    return error.reason; // a sentence of its own: restart to use the file now there
 }
 
 QStringList ReminderList::exportTexts() const {
     if (!isOpen())
         return {};
-    return m_store->allReminderTexts().value_or(QStringList{});
+    return m_store->allReminderTexts().valueOr({});
 }
 
-QString ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
-    if (const QString problem = TextFile::exportProblem(fileName); !problem.isEmpty())
-        return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + problem;
+Result<void> ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
+    if (Result<void> target = TextFile::checkExportTarget(fileName); !target)
+        return target;
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
     // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
     QSaveFile file(fileName);
@@ -327,38 +329,48 @@ QString ReminderList::writeExport(const QString& fileName, const QStringList& te
             return {};
     }
     // Read before the temporary file goes, which has a reason of its own.
-    const QString reason = file.errorString();
+    const Error failed{Error::Kind::File, file.errorString()};
     file.cancelWriting();
-    return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + reason;
+    return failed;
 }
 
-ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QString& fileName) {
-    auto refuse = [&](const QString& reason) {
-        return ImportResult{QStringLiteral("Couldn't import reminders. Error: ") + fileName + QStringLiteral(": ") +
-                            reason};
-    };
-    QString error;
-    const std::optional<QByteArray> bytes = TextFile::readForImport(fileName, &error);
+QString ReminderList::exportRefusedMessage(const QString& fileName, const Error& error) {
+    return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + error.reason;
+}
+
+Result<ReminderList::Imported> ReminderList::importFile(qint64 categoryId, const QString& fileName) {
+    const Result<QByteArray> bytes = TextFile::readForImport(fileName);
     if (!bytes)
-        return refuse(error);
-    const std::optional<QStringList> texts = remindersFromText(*bytes, &error);
+        return bytes.error();
+    const Result<QStringList> texts = remindersFromText(*bytes);
     if (!texts)
-        return refuse(error);
+        return texts.error();
     if (texts->isEmpty())
-        return {QStringLiteral("No reminders to import.")};
+        return Imported{};
     if (!isOpen())
-        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
-    if (!m_store->importReminders(categoryId, *texts,
-                                  m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{})) {
-        if (m_store->errorText() == ReminderStore::kCategoryGone)
-            emit categoryGone();
-        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
-    }
-    read(categoryId, true);
+        return m_store->opened().error();
+    if (Result<void> stored = m_store->importReminders(
+            categoryId, *texts, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
+        !stored)
+        return stored.error();
+    // Read whole, so that the imported rows at its end are there to select; a read refused now retries by itself,
+    // and what was stored is shown then.
+    (void)read(categoryId, true);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());
     selectRow(first);
-    return {texts->size() == 1 ? QStringLiteral("Imported 1 reminder.")
-                               : QStringLiteral("Imported %1 reminders.").arg(texts->size()),
-            first};
+    return Imported{static_cast<int>(texts->size()), first};
+}
+
+QString ReminderList::importMessage(const QString& fileName, const Result<Imported>& imported) {
+    if (!imported) {
+        // What is wrong with the file names the file; what the database refused concerns no file.
+        const Error& error = imported.error();
+        return QStringLiteral("Couldn't import reminders. Error: ") +
+               (error.kind == Error::Kind::File ? fileName + QStringLiteral(": ") : QString()) + error.reason;
+    }
+    if (imported->count == 0)
+        return QStringLiteral("No reminders to import.");
+    return imported->count == 1 ? QStringLiteral("Imported 1 reminder.")
+                                : QStringLiteral("Imported %1 reminders.").arg(imported->count);
 }

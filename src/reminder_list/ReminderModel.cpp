@@ -117,8 +117,8 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
     case OnColumn:
         if (role == Qt::CheckStateRole)
             return r.on ? Qt::Checked : Qt::Unchecked;
-        // A screen reader says the switch in words, not only as a checked state.
-        if (role == Qt::AccessibleDescriptionRole)
+        // The cell's name for a screen reader, read with the row: Qt's check state alone is not spoken by Orca.
+        if (role == Qt::AccessibleTextRole)
             return r.on ? QStringLiteral("on") : QStringLiteral("off");
         break;
     case OrderColumn:
@@ -217,6 +217,7 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
                                  const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
+    emit aboutToMove(); // before the end of the list is taken as the place
     bool ok = false;
     const int source = data->data(kRowMimeType).toInt(&ok);
     if (!ok || source < 0 || source >= rowCount())
@@ -224,7 +225,6 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     int destination = row;
     if (destination < 0)
         destination = parent.isValid() ? parent.row() : rowCount();
-    emit rowDropped();
     moveRows({}, source, 1, {}, destination);
     // The row has moved already; false keeps the view from removing the "dragged away" source row as well.
     return false;
@@ -232,6 +232,7 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 
 bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                              const QModelIndex& destinationParent, int destinationChild) {
+    emit aboutToMove();
     if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0 ||
         sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
         return false;
@@ -244,5 +245,6 @@ bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     else
         std::rotate(from, from + 1, m_rows.begin() + destinationChild);
     endMoveRows();
+    emit reordered();
     return true;
 }

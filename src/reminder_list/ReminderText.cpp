@@ -2,12 +2,8 @@
 
 #include <QStringDecoder>
 
-std::optional<QStringList> remindersFromText(const QByteArray& bytes, QString* error) {
-    auto refuse = [&](const QString& why) -> std::optional<QStringList> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+Result<QStringList> remindersFromText(const QByteArray& bytes) {
+    auto refuse = [](const QString& why) { return Error{Error::Kind::File, why}; };
     if (bytes.contains('\0'))
         return refuse(QStringLiteral("the file is not UTF-8 text"));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -10,16 +10,16 @@
 
 namespace {
 
-// A forward-only SELECT with its values bound, ready to step through; nothing when it failed.
-std::optional<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
+// A forward-only SELECT with its values bound, ready to step through.
+Result<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery query(db.db());
     query.setForwardOnly(true);
-    if (!db.prepare(query, sql))
-        return std::nullopt;
+    if (Result<void> prepared = db.prepare(query, sql); !prepared)
+        return prepared.error();
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!db.exec(query))
-        return std::nullopt;
+    if (Result<void> ran = db.exec(query); !ran)
+        return ran.error();
     return query;
 }
 
@@ -29,45 +29,49 @@ QVariant nullable(std::optional<qint64> id) {
 
 // A statement prepared on the connection's own SQLite handle, for the calls that go through a whole category (a
 // list of 100,000 reminders): Qt SQL makes a QVariant of every column of every row, and a UTF-16 copy of every
-// text. Finalized when it goes; a failure is recorded on the connection.
+// text. Finalized when it goes.
 class Statement {
 public:
     Statement(Connection& db, const char* sql) : m_db(db) {
         sqlite3* handle = db.handle();
-        const int prepared = handle ? sqlite3_prepare_v2(handle, sql, -1, &m_statement, nullptr) : SQLITE_MISUSE;
-        if (prepared != SQLITE_OK)
-            db.failWithSqlite(prepared);
+        m_result = handle ? sqlite3_prepare_v2(handle, sql, -1, &m_statement, nullptr) : SQLITE_MISUSE;
     }
     ~Statement() { sqlite3_finalize(m_statement); }
     Q_DISABLE_COPY_MOVE(Statement)
 
-    bool isReady() const { return m_statement != nullptr; }
+    // Why it could not be prepared, or success.
+    Result<void> prepared() const {
+        if (m_statement)
+            return {};
+        return m_db.sqliteError(m_result);
+    }
     sqlite3_stmt* get() const { return m_statement; }
-    // The next row; false at the end and on a failure (failed() tells which).
+    // The next row; false at the end and on a failure (finished() tells which).
     bool next() {
         m_result = sqlite3_step(m_statement);
         return m_result == SQLITE_ROW;
     }
-    bool failed() const {
+    // Once next() gave false: success at the end, or why the statement failed.
+    Result<void> finished() const {
         if (m_result == SQLITE_DONE || m_result == SQLITE_ROW)
-            return false;
-        m_db.failWithSqlite(m_result);
-        return true;
+            return {};
+        return m_db.sqliteError(m_result);
     }
     // Runs a statement that returns no rows with these values bound, then makes it ready for the next values.
-    bool run(std::initializer_list<qint64> values) {
+    Result<void> run(std::initializer_list<qint64> values) {
         int i = 0;
         for (const qint64 value : values)
             sqlite3_bind_int64(m_statement, ++i, value);
         next();
+        Result<void> done = finished();
         sqlite3_reset(m_statement);
-        return !failed();
+        return done;
     }
 
 private:
     Connection& m_db;
     sqlite3_stmt* m_statement = nullptr;
-    int m_result = SQLITE_DONE;
+    int m_result = SQLITE_OK;
 };
 
 // TheOrder as Qt SQL reads it (NULL as nothing, a fraction rounded as QVariant does, a text as QString reads a
@@ -108,24 +112,17 @@ bool appendRow(ReminderRows& rows, sqlite3_stmt* row) {
 
 } // namespace
 
-ReminderStore::ReminderStore(const QString& file) : m_db(file) {
-    if (!m_db.isOpen())
-        return;
-    // Added to files made before it, by whichever window opens the file first; nothing when it is there already.
-    m_db.withoutWaiting([this] {
-        QSqlQuery create(m_db.db());
-        m_orderIndexed =
-            create.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS NagCategoryOrder ON Nag(CategoryID, TheOrder)"));
-        return m_orderIndexed;
-    });
-}
+ReminderStore::ReminderStore(const QString& file) : m_db(file) {}
 
-std::optional<StoredSettings> ReminderStore::settings() {
+Result<StoredSettings> ReminderStore::settings() {
     auto query = select(m_db, QStringLiteral("Select * from Settings"));
-    if (!query || !query->next())
-        return std::nullopt;
-    auto read = [&](const char* column) { return query->value(QString::fromLatin1(column)); };
+    if (!query)
+        return query.error();
     StoredSettings s;
+    // A lost row reads as one of NULLs; the next write gives it back (ensureSettingsRow).
+    if (!query->next())
+        return s;
+    auto read = [&](const char* column) { return query->value(QString::fromLatin1(column)); };
     s.geometry = {read("MainTop").toInt(), read("MainLeft").toInt(), read("MainHeight").toInt(),
                   read("MainWidth").toInt()};
     s.seconds = read("Seconds").toString();
@@ -133,10 +130,10 @@ std::optional<StoredSettings> ReminderStore::settings() {
     return s;
 }
 
-std::optional<std::vector<Category>> ReminderStore::categories() {
+Result<std::vector<Category>> ReminderStore::categories() {
     auto query = select(m_db, QStringLiteral("Select * From Category Order by Name"));
     if (!query)
-        return std::nullopt;
+        return query.error();
     const QSqlRecord record = query->record();
     const int idField = record.indexOf(QStringLiteral("ID"));
     const int nameField = record.indexOf(QStringLiteral("Name"));
@@ -146,56 +143,62 @@ std::optional<std::vector<Category>> ReminderStore::categories() {
     return categories;
 }
 
-std::optional<QString> ReminderStore::categoryName(qint64 categoryId) {
+Result<QString> ReminderStore::categoryName(qint64 categoryId) {
     auto query = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
-    if (!query || !query->next())
-        return std::nullopt;
+    if (!query)
+        return query.error();
+    if (!query->next())
+        return Error::categoryGone();
     return query->value(QStringLiteral("Name")).toString();
 }
 
-std::optional<ReminderRows> ReminderStore::reminderRows(qint64 categoryId, Wait wait,
-                                                        std::optional<qint64>* dataVersion) {
-    std::optional<ReminderRows> rows;
-    auto run = [&] {
-        if (dataVersion && !(*dataVersion = m_db.dataVersion()))
-            return false;
-        rows = readRows(categoryId, false);
-        return rows.has_value();
+Result<ReminderRows> ReminderStore::reminderRows(qint64 categoryId, Wait wait, std::optional<qint64>* dataVersion) {
+    auto run = [&]() -> Result<ReminderRows> {
+        if (dataVersion) {
+            const Result<qint64> version = m_db.dataVersion();
+            if (!version)
+                return version.error();
+            *dataVersion = *version;
+        }
+        return readRows(categoryId, false);
     };
-    if (!(wait == Wait::ForLock ? run() : m_db.withoutWaiting(run)))
-        return std::nullopt;
-    return rows;
+    return wait == Wait::ForLock ? run() : m_db.withoutWaiting(run);
 }
 
-std::optional<ReminderStore::FirstRows> ReminderStore::firstReminderRows(qint64 categoryId, int count,
-                                                                         std::optional<qint64>* dataVersion) {
-    if (!(*dataVersion = m_db.dataVersion()))
-        return std::nullopt;
+Result<ReminderStore::FirstRows> ReminderStore::firstReminderRows(qint64 categoryId, int count,
+                                                                  std::optional<qint64>* dataVersion) {
+    const Result<qint64> version = m_db.dataVersion();
+    if (!version)
+        return version.error();
+    *dataVersion = *version;
+    // Found on the category's index; with a LIMIT, SQLite's sorter keeps only the first `count` rows it has met.
     Statement all(m_db, "Select count(*) From Nag Where CategoryID=?");
-    Statement first(m_db, "Select ID, Reminder, OnOff, TheOrder From Nag Indexed By NagCategoryOrder "
-                          "Where CategoryID=? Order by TheOrder, ID Limit ?");
-    if (!all.isReady() || !first.isReady())
-        return std::nullopt;
+    Statement first(m_db, "Select ID, Reminder, OnOff, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID "
+                          "Limit ?");
+    for (const Statement* statement : {&all, &first}) {
+        if (Result<void> prepared = statement->prepared(); !prepared)
+            return prepared.error();
+    }
     sqlite3_bind_int64(all.get(), 1, categoryId);
     sqlite3_bind_int64(first.get(), 1, categoryId);
     sqlite3_bind_int64(first.get(), 2, count);
     FirstRows read;
     if (!all.next()) {
-        all.failed();
-        return std::nullopt;
+        const Result<void> counted = all.finished();
+        return counted ? Error{Error::Kind::Refused, QStringLiteral("no count of the reminders")} : counted.error();
     }
     read.ofAll = sqlite3_column_int(all.get(), 0);
     while (first.next())
         appendRow(read.rows, first.get());
-    if (first.failed())
-        return std::nullopt;
+    if (Result<void> done = first.finished(); !done)
+        return done.error();
     return read;
 }
 
-std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId, Wait wait) {
-    const std::optional<ReminderRows> rows = reminderRows(categoryId, wait);
+Result<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId, Wait wait) {
+    const Result<ReminderRows> rows = reminderRows(categoryId, wait);
     if (!rows)
-        return std::nullopt;
+        return rows.error();
     std::vector<Reminder> reminders;
     reminders.reserve(static_cast<size_t>(rows->size()));
     for (size_t row = 0; row < static_cast<size_t>(rows->size()); ++row)
@@ -203,27 +206,29 @@ std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId,
     return reminders;
 }
 
-std::optional<ReminderRows> ReminderStore::readRows(qint64 categoryId, bool sortedBySqlite) {
+Result<ReminderRows> ReminderStore::readRows(qint64 categoryId, bool sortedBySqlite) {
     // Unsorted, the rows come in the order of their IDs and are sorted here, which spares SQLite sorting whole rows
     // with their texts.
     Statement select(
         m_db, sortedBySqlite ? "Select ID, Reminder, OnOff, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID"
                              : "Select ID, Reminder, OnOff, TheOrder From Nag Where CategoryID=?");
-    if (!select.isReady())
-        return std::nullopt;
+    if (Result<void> prepared = select.prepared(); !prepared)
+        return prepared.error();
     sqlite3_stmt* row = select.get();
     sqlite3_bind_int64(row, 1, categoryId);
     ReminderRows rows;
     // Counted on the category's index alone, so that the rows are never copied to grow.
     Statement count(m_db, "Select count(*) From Nag Where CategoryID=?");
-    sqlite3_bind_int64(count.get(), 1, categoryId);
-    if (count.isReady() && count.next())
-        rows.reserve(static_cast<size_t>(sqlite3_column_int64(count.get(), 0)));
+    if (count.prepared()) {
+        sqlite3_bind_int64(count.get(), 1, categoryId);
+        if (count.next())
+            rows.reserve(static_cast<size_t>(sqlite3_column_int64(count.get(), 0)));
+    }
     bool integerOrders = true;
     while (select.next())
         integerOrders = appendRow(rows, row) && integerOrders;
-    if (select.failed())
-        return std::nullopt;
+    if (Result<void> done = select.finished(); !done)
+        return done.error();
     if (!sortedBySqlite && !integerOrders)
         return readRows(categoryId, true);
     if (!sortedBySqlite) {
@@ -237,10 +242,10 @@ std::optional<ReminderRows> ReminderStore::readRows(qint64 categoryId, bool sort
     return rows;
 }
 
-std::optional<QStringList> ReminderStore::allReminderTexts() {
+Result<QStringList> ReminderStore::allReminderTexts() {
     auto query = select(m_db, QStringLiteral("Select * from Nag Order By CategoryID"));
     if (!query)
-        return std::nullopt;
+        return query.error();
     const int textField = query->record().indexOf(QStringLiteral("Reminder"));
     QStringList texts;
     while (query->next())
@@ -248,40 +253,45 @@ std::optional<QStringList> ReminderStore::allReminderTexts() {
     return texts;
 }
 
-bool ReminderStore::change(const QString& sql, const QVariantList& values, const QString& gone) {
+Result<void> ReminderStore::change(const QString& sql, const QVariantList& values, const Error& gone) {
     QSqlQuery query(m_db.db());
-    if (!m_db.prepare(query, sql))
-        return false;
+    if (Result<void> prepared = m_db.prepare(query, sql); !prepared)
+        return prepared;
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!m_db.exec(query))
-        return false;
-    return query.numRowsAffected() > 0 || m_db.fail(gone);
+    if (Result<void> ran = m_db.exec(query); !ran)
+        return ran;
+    if (query.numRowsAffected() == 0)
+        return gone;
+    return {};
 }
 
-bool ReminderStore::categoryExists(qint64 categoryId) {
+Result<void> ReminderStore::checkCategoryExists(qint64 categoryId) {
     auto category = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
     if (!category)
-        return false;
+        return category.error();
     const bool exists = category->next();
     category->finish();
-    return exists || m_db.fail(kCategoryGone);
+    if (!exists)
+        return Error::categoryGone();
+    return {};
 }
 
-bool ReminderStore::setOn(qint64 reminderId, bool on) {
+Result<void> ReminderStore::setOn(qint64 reminderId, bool on) {
     return m_db.transact([&] {
         return change(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
-                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, kReminderGone);
+                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, Error::reminderGone());
     });
 }
 
-bool ReminderStore::setText(qint64 reminderId, const QString& text) {
+Result<void> ReminderStore::setText(qint64 reminderId, const QString& text) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId}, kReminderGone);
+        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId},
+                      Error::reminderGone());
     });
 }
 
-bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+Result<void> ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& listed) {
     // What is stored, read inside the transaction, decides which rows need writing: the category's reminders in
     // their stored order (by TheOrder, then ID).
     struct Stored {
@@ -292,8 +302,8 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
     for (const bool sortedBySqlite : {false, true}) {
         Statement select(m_db, sortedBySqlite ? "Select ID, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID"
                                               : "Select ID, TheOrder From Nag Where CategoryID=?");
-        if (!select.isReady())
-            return false;
+        if (Result<void> prepared = select.prepared(); !prepared)
+            return prepared;
         sqlite3_bind_int64(select.get(), 1, categoryId);
         stored.clear();
         bool integerOrders = true;
@@ -301,8 +311,8 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
             stored.push_back({sqlite3_column_int64(select.get(), 0), storedOrder(select.get(), 1)});
             integerOrders = integerOrders && stored.back().order.isInteger;
         }
-        if (select.failed())
-            return false;
+        if (Result<void> done = select.finished(); !done)
+            return done;
         if (sortedBySqlite || integerOrders)
             break;
     }
@@ -335,53 +345,64 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
     }
 
     Statement update(m_db, "Update Nag Set TheOrder=? where ID=?");
-    if (!update.isReady())
-        return false;
+    if (Result<void> prepared = update.prepared(); !prepared)
+        return prepared;
     for (size_t order = 0; order < wanted.size(); ++order) {
         const Stored& row = stored[wanted[order]];
         if (row.order.value == static_cast<qint64>(order))
             continue;
-        if (!update.run({static_cast<qint64>(order), row.id})) // rows read in this transaction: none can be gone
-            return false;
+        // Rows read in this transaction: none can be gone.
+        if (Result<void> written = update.run({static_cast<qint64>(order), row.id}); !written)
+            return written;
     }
-    return true;
+    return {};
 }
 
-bool ReminderStore::saveOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+Result<void> ReminderStore::saveOrder(qint64 categoryId, const std::vector<qint64>& listed) {
     return m_db.transact([&] { return writeOrder(categoryId, listed); });
 }
 
-std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text,
-                                                 const std::vector<qint64>& listed) {
+Result<qint64> ReminderStore::transactForId(const std::function<Result<void>(qint64& id)>& body) {
     qint64 id = 0;
-    const bool stored = m_db.transact([&] {
+    if (Result<void> stored = m_db.transact([&] { return body(id); }); !stored)
+        return stored.error();
+    return id;
+}
+
+Result<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed) {
+    return transactForId([&](qint64& id) -> Result<void> {
+        if (Result<void> category = checkCategoryExists(categoryId); !category)
+            return category;
         QSqlQuery insert(m_db.db());
-        if (!categoryExists(categoryId) ||
-            !m_db.prepare(
-                insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)")))
-            return false;
+        if (Result<void> prepared = m_db.prepare(
+                insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+            !prepared)
+            return prepared;
         insert.addBindValue(text);
         insert.addBindValue(QStringLiteral("on"));
         insert.addBindValue(60);
         insert.addBindValue(categoryId);
-        if (!m_db.exec(insert))
-            return false;
+        if (Result<void> added = m_db.exec(insert); !added)
+            return added;
         id = insert.lastInsertId().toLongLong();
         // The new reminder goes last.
         std::vector<qint64> order = listed;
         order.push_back(id);
         return writeOrder(categoryId, order);
     });
-    return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
-bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts, const std::vector<qint64>& listed) {
-    return m_db.transact([&] {
+Result<void> ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
+                                            const std::vector<qint64>& listed) {
+    return m_db.transact([&]() -> Result<void> {
+        if (Result<void> category = checkCategoryExists(categoryId); !category)
+            return category;
         QSqlQuery insert(m_db.db());
-        if (!categoryExists(categoryId) ||
-            !m_db.prepare(insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                                                 "VALUES (?, ?, ?, ?, ?)")))
-            return false;
+        if (Result<void> prepared =
+                m_db.prepare(insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                                    "VALUES (?, ?, ?, ?, ?)"));
+            !prepared)
+            return prepared;
         std::vector<qint64> order = listed;
         order.reserve(listed.size() + static_cast<size_t>(texts.size()));
         // Numbered in place already, so the renumbering below writes nothing for them.
@@ -392,65 +413,75 @@ bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
         for (const QString& text : texts) {
             insert.bindValue(0, text);
             insert.bindValue(4, next++);
-            if (!m_db.exec(insert))
-                return false;
+            if (Result<void> added = m_db.exec(insert); !added)
+                return added;
             order.push_back(insert.lastInsertId().toLongLong());
         }
         return writeOrder(categoryId, order);
     });
 }
 
-bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
+Result<void> ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, kReminderGone) &&
-               writeOrder(categoryId, remaining);
+        if (Result<void> deleted =
+                change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, Error::reminderGone());
+            !deleted)
+            return deleted;
+        return writeOrder(categoryId, remaining);
     });
 }
 
-bool ReminderStore::setInterval(int seconds) {
+Result<void> ReminderStore::setInterval(int seconds) {
     return m_db.transact([&] {
-        return store::ensureSettingsRow(m_db) && m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds});
+        if (Result<void> row = store::ensureSettingsRow(m_db); !row)
+            return row;
+        return m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds});
     });
 }
 
-bool ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
-                                      const std::optional<StoredGeometry>& geometry) {
-    return m_db.transact([&] {
-        if (!store::ensureSettingsRow(m_db) ||
-            !m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)}))
-            return false;
+Result<void> ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
+                                              const std::optional<StoredGeometry>& geometry) {
+    return m_db.transact([&]() -> Result<void> {
+        if (Result<void> row = store::ensureSettingsRow(m_db); !row)
+            return row;
+        if (Result<void> category =
+                m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)});
+            !category)
+            return category;
         if (!geometry)
-            return true;
+            return {};
         return m_db.exec(QStringLiteral("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?"),
                          {geometry->top, geometry->left, geometry->height, geometry->width});
     });
 }
 
-std::optional<qint64> ReminderStore::addCategory(const QString& name) {
-    qint64 id = 0;
-    const bool stored = m_db.transact([&] {
+Result<qint64> ReminderStore::addCategory(const QString& name) {
+    return transactForId([&](qint64& id) -> Result<void> {
         QSqlQuery insert(m_db.db());
-        if (!m_db.prepare(insert, QStringLiteral("Insert Into Category (Name) Values (?)")))
-            return false;
+        if (Result<void> prepared = m_db.prepare(insert, QStringLiteral("Insert Into Category (Name) Values (?)"));
+            !prepared)
+            return prepared;
         insert.addBindValue(name);
-        if (!m_db.exec(insert))
-            return false;
+        if (Result<void> added = m_db.exec(insert); !added)
+            return added;
         id = insert.lastInsertId().toLongLong();
-        return true;
+        return {};
     });
-    return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
-bool ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
+Result<void> ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId}, kCategoryGone);
+        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId},
+                      Error::categoryGone());
     });
 }
 
-bool ReminderStore::deleteCategory(qint64 categoryId) {
+Result<void> ReminderStore::deleteCategory(qint64 categoryId) {
     // The reminders and their category go together or not at all.
     return m_db.transact([&] {
-        return m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId}) &&
-               change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, kCategoryGone);
+        if (Result<void> reminders = m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId});
+            !reminders)
+            return reminders;
+        return change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, Error::categoryGone());
     });
 }

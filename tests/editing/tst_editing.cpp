@@ -249,8 +249,7 @@ void TestEditing::dropInPlaceChangesNothing() {
     ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(1, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 2, 0, {}); // just below itself
-    QVERIFY(main.tReorder->isActive());
-    QTRY_VERIFY(!main.tReorder->isActive());
+    QVERIFY(!main.tReorder->isActive());                       // nothing moved, nothing to store
     QCOMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY ID"), (QList<QVariantList>{{0}, {1}, {2}, {3}}));
 }

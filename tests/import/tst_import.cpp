@@ -84,7 +84,9 @@ void TestImport::linesToReminders_data() {
 void TestImport::linesToReminders() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, reminders);
-    QCOMPARE(remindersFromText(bytes), std::optional<QStringList>(reminders));
+    const Result<QStringList> read = remindersFromText(bytes);
+    VERIFY_OK(read);
+    QCOMPARE(*read, reminders);
 }
 
 void TestImport::importAppendsToTheSelectedCategory() {

@@ -190,11 +190,11 @@ void TestReminderList::startReadsAgainOnlyWhatMayDiffer() {
     QVERIFY(m_list->load(1));
     if (since == "own changes") {
         QVERIFY(m_list->moveRow(0, 1));
-        m_list->saveOrder();
-        QVERIFY(m_list->addReminder(1));
+        VERIFY_OK(m_list->saveOrder());
+        VERIFY_OK(m_list->addReminder(1));
         ReminderModel* model = m_list->model();
         QVERIFY(model->setData(model->index(2, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(2);
+        VERIFY_OK(m_list->storeSwitch(2));
     } else if (since == "move") {
         QVERIFY(m_list->moveRow(0, 1));
     } else if (since == "refused") {
@@ -203,7 +203,7 @@ void TestReminderList::startReadsAgainOnlyWhatMayDiffer() {
                              "BEGIN SELECT RAISE(ABORT, 'kept as it was'); END"));
         ReminderModel* model = m_list->model();
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(1);
+        QVERIFY(!m_list->storeSwitch(1));
         QVERIFY(m_peek->exec("DROP TRIGGER Refuse"));
     } else if (since == "category 2") {
         QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Other')"));
@@ -267,10 +267,10 @@ void TestReminderList::longListShowsItsFirstRowsFirst() {
     const qint64 selected = model->id(0);
 
     if (meanwhile == "renumber") {
-        m_list->saveOrder(); // waits for the rest
+        VERIFY_OK(m_list->saveOrder()); // waits for the rest
     } else if (meanwhile == "switch") {
         QVERIFY(model->setData(model->index(0, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(0);
+        VERIFY_OK(m_list->storeSwitch(0));
     } else if (!meanwhile.isEmpty()) {
         QVERIFY(m_peek->exec(meanwhile));
         stored = storedTexts();
@@ -298,22 +298,14 @@ void TestReminderList::wholeListBeforeWorkOnIt_data() {
     QTest::newRow("the listed IDs") << "ids";
     QTest::newRow("a move past the first rows") << "move";
     QTest::newRow("Start") << "start";
-    QTest::newRow("a file the index cannot be added to") << "no index";
+    QTest::newRow("a row the view moves") << "view move";
 }
 
 void TestReminderList::wholeListBeforeWorkOnIt() {
     QFETCH(QString, work);
     const QStringList stored = storeLongList();
-    if (work == "no index") {
-        // Another program holds the file as the list opens it: the file stays as it is, and is read whole.
-        m_list.reset();
-        QVERIFY(m_peek->exec("DROP INDEX NagCategoryOrder"));
-        QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
-        m_list = std::make_unique<ReminderList>(m_folder->dbFile());
-        QVERIFY(m_peek->exec("COMMIT"));
-        QVERIFY(m_peek->rows("SELECT name FROM sqlite_master WHERE name = 'NagCategoryOrder'").isEmpty());
-    }
-    QVERIFY(m_list->load(1));
+    VERIFY_OK(m_list->load(1));
+    QCOMPARE(m_list->model()->rowCount(), ReminderList::kFirstRows);
     if (work == "ids") {
         QCOMPARE(int(m_list->listedIds().size()), stored.size());
     } else if (work == "move") {
@@ -321,8 +313,17 @@ void TestReminderList::wholeListBeforeWorkOnIt() {
         QCOMPARE(m_list->selectedRow(), ReminderList::kFirstRows);
     } else if (work == "start") {
         QCOMPARE(int(m_list->reloadForStart(1)), int(ReminderList::StartCheck::Ready));
+    } else if (work == "view move") {
+        // Where a view drops a row, as Qt 6.8's does: below the last row it shows.
+        ReminderModel* model = m_list->model();
+        const qint64 moved = model->id(0);
+        QVERIFY(model->moveRows({}, 0, 1, {}, ReminderList::kFirstRows));
+        QCOMPARE(model->id(ReminderList::kFirstRows - 1), moved);
     }
     QCOMPARE(m_list->model()->rowCount(), stored.size());
+    // The first rows are found on the file's own index: the file's schema is left as it was.
+    QCOMPARE(m_peek->rows("SELECT name FROM sqlite_master WHERE type = 'index'"),
+             QList<QVariantList>{QVariantList{QStringLiteral("NagCategoryID")}});
 }
 
 void TestReminderList::refusedWriteIsPutBackAndReloaded_data() {
@@ -346,27 +347,29 @@ void TestReminderList::refusedWriteIsPutBackAndReloaded() {
     QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
                                         "BEGIN SELECT RAISE(ABORT, 'kept as it was'); END")
                              .arg(refused)));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
     QSignalSpy reloaded(m_list.get(), &ReminderList::reloaded);
     ReminderModel* model = m_list->model();
     m_list->selectRow(1);
 
+    std::optional<Result<void>> stored;
     if (what == "switch") {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(1);
+        stored = m_list->storeSwitch(1);
     } else if (what == "text") {
         const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "changed"));
-        m_list->storeText(1, before);
+        stored = m_list->storeText(1, before);
     } else if (what == "order") {
         QVERIFY(m_list->moveRow(1, 1));
-        m_list->saveOrder();
+        stored = m_list->saveOrder();
     } else {
-        m_list->deleteReminder(12);
+        stored = m_list->deleteReminder(12);
     }
 
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: kept as it was");
+    QVERIFY(!*stored);
+    QCOMPARE(int(stored->error().kind), int(Error::Kind::Refused));
+    QCOMPARE(m_list->refusalMessage(stored->error()).value_or(QString()),
+             "Couldn't save your change. Error: kept as it was");
     // Put back in the list at once, and read again once the caller is done.
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QVERIFY(model->at(1).on);
@@ -387,6 +390,7 @@ void TestReminderList::lockedReadKeepsTheRowsAndRetries() {
 
     QSignalSpy reloaded(&list, &ReminderList::reloaded);
     list.reloadKeepingSelection();
+    QVERIFY(list.readProblem());
     QCOMPARE(list.model()->rowCount(), 4); // kept while the file cannot be read
     QCOMPARE(list.model()->at(2).text, "gamma");
     QVERIFY(m_peek->exec("COMMIT"));
@@ -400,7 +404,7 @@ void TestReminderList::textIsStoredOnOneLine() {
     ReminderModel* model = m_list->model();
     const QString before = model->at(1).text;
     QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "Cut losses\r\n\tearly.\nAlways."));
-    m_list->storeText(1, before);
+    VERIFY_OK(m_list->storeText(1, before));
     QCOMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "Cut losses early. Always.");
     QCOMPARE(model->at(1).text, "Cut losses early. Always.");
 }
@@ -413,11 +417,12 @@ void TestReminderList::retriesNeverWaitForTheLock() {
     QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
     list.reloadKeepingSelection();
     QCOMPARE(list.model()->rowCount(), 4);
-    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QVERIFY(list.readProblem());
+    QVERIFY2(list.readProblem()->reason.startsWith("database is locked"), qPrintable(list.readProblem()->reason));
     QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = 'ALPHA' WHERE ID = 11"));
     QVERIFY(m_peek->exec("COMMIT"));
     QTRY_COMPARE(list.model()->at(0).text, "ALPHA"); // the retries, which do not wait either
-    QCOMPARE(list.readProblem(), QString());
+    QVERIFY(!list.readProblem());
 }
 
 void TestReminderList::startUnderALockGoesOnWithTheListShown() {
@@ -427,7 +432,8 @@ void TestReminderList::startUnderALockGoesOnWithTheListShown() {
     list.selectRow(1);
     QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
     QCOMPARE(int(list.reloadForStart(1)), int(ReminderList::StartCheck::Ready));
-    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QVERIFY(list.readProblem());
+    QVERIFY2(list.readProblem()->reason.startsWith("database is locked"), qPrintable(list.readProblem()->reason));
     QCOMPARE(list.model()->rowCount(), 4);
     QCOMPARE(list.selectedRow(), 1);
     QVERIFY(m_peek->exec("COMMIT"));
@@ -443,18 +449,20 @@ void TestReminderList::writeToAVanishedReminder() {
     QFETCH(QString, what);
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12")); // another program
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
     ReminderModel* model = m_list->model();
+    std::optional<Result<void>> stored;
     if (what == "switch") {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(1);
+        stored = m_list->storeSwitch(1);
     } else {
         const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "orphan"));
-        m_list->storeText(1, before);
+        stored = m_list->storeText(1, before);
     }
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: the reminder no longer exists");
+    QVERIFY(!*stored);
+    QCOMPARE(int(stored->error().kind), int(Error::Kind::ReminderGone));
+    QCOMPARE(m_list->refusalMessage(stored->error()).value_or(QString()),
+             "Couldn't save your change. Error: the reminder no longer exists");
     QTRY_COMPARE(texts(), (QStringList{"alpha", "gamma", "delta"})); // what is stored
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE Reminder = 'orphan' OR ID = 12").toInt(), 0);
 }
@@ -462,12 +470,12 @@ void TestReminderList::writeToAVanishedReminder() {
 void TestReminderList::addToAVanishedCategory() {
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Category WHERE ID = 1"));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
-    QSignalSpy gone(m_list.get(), &ReminderList::categoryGone);
-    QVERIFY(!m_list->addReminder(1));
-    QCOMPARE(told.first().first().toString(),
+    // The kind, not the words, tells the window to read the categories again.
+    const Result<int> added = m_list->addReminder(1);
+    QVERIFY(!added);
+    QCOMPARE(int(added.error().kind), int(Error::Kind::CategoryGone));
+    QCOMPARE(ReminderList::addRefusedMessage(added.error()),
              "Someting went wrong. New reminder not added to database. Error: the category no longer exists");
-    QCOMPARE(gone.size(), 1);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("rules.txt");
@@ -475,28 +483,32 @@ void TestReminderList::addToAVanishedCategory() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("one\n");
     f.close();
-    QCOMPARE(m_list->importFile(1, file).message, "Couldn't import reminders. Error: the category no longer exists");
-    QCOMPARE(gone.size(), 2);
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, file);
+    QVERIFY(!imported);
+    QCOMPARE(int(imported.error().kind), int(Error::Kind::CategoryGone));
+    QCOMPARE(ReminderList::importMessage(file, imported),
+             "Couldn't import reminders. Error: the category no longer exists");
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE CategoryID = 1").toInt(), 4); // nothing added
 }
 
 void TestReminderList::replacedFileIsToldOnce() {
     QVERIFY(m_list->load(1));
     QVERIFY(QFile::remove(m_folder->dbFile()));
-    QString error;
-    QVERIFY2(store::createDatabase(m_folder->dbFile(), &error), qPrintable(error));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    VERIFY_OK(store::createDatabase(m_folder->dbFile()));
     ReminderModel* model = m_list->model();
+    QStringList told;
     for (int row : {0, 1}) {
         QVERIFY(model->setData(model->index(row, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(row);
+        const Result<void> stored = m_list->storeSwitch(row);
+        QVERIFY(!stored);
+        QCOMPARE(int(stored.error().kind), int(Error::Kind::Detached));
+        if (const std::optional<QString> message = m_list->refusalMessage(stored.error()))
+            told << *message;
         QVERIFY(model->at(row).on); // put back: nothing was stored
     }
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(),
-             QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
-                            "to use the file now at that place.")
-                 .arg(m_folder->dbFile()));
+    QCOMPARE(told, QStringList{QStringLiteral("The database file %1 was removed or replaced by another program. "
+                                              "Restart Kestrelvane to use the file now at that place.")
+                                   .arg(m_folder->dbFile())});
     QCOMPARE(Peek(m_folder->dbFile()).value("SELECT count(*) FROM Nag WHERE OnOff = 'off'").toInt(), 0);
 }
 
@@ -516,8 +528,12 @@ void TestReminderList::filesThatAreNotRegular() {
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     QVERIFY(m_list->load(1));
     // Neither an import nor an export may wait on it or put a file in its place.
-    QCOMPARE(m_list->importFile(1, name).message, "Couldn't import reminders. Error: " + name + ": not a regular file");
-    QCOMPARE(ReminderList::writeExport(name, {"x"}),
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, name);
+    QCOMPARE(ReminderList::importMessage(name, imported),
+             "Couldn't import reminders. Error: " + name + ": not a regular file");
+    const Result<void> exported = ReminderList::writeExport(name, {"x"});
+    QVERIFY(!exported);
+    QCOMPARE(ReminderList::exportRefusedMessage(name, exported.error()),
              "Couldn't export reminders. Error: " + name + ": not a regular file");
     QCOMPARE(QFileInfo(name).isFile(), false);
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
@@ -525,8 +541,8 @@ void TestReminderList::filesThatAreNotRegular() {
 
 void TestReminderList::addSelectsTheNewReminder() {
     QVERIFY(m_list->load(1));
-    const std::optional<int> row = m_list->addReminder(1);
-    QCOMPARE(row, 4);
+    const Result<int> row = m_list->addReminder(1);
+    QCOMPARE(row.valueOr(-1), 4);
     QCOMPARE(m_list->selectedRow(), 4);
     QCOMPARE(m_peek->rows("SELECT Reminder, OnOff, TheOrder FROM Nag WHERE ID = ?", {m_list->model()->at(4).id}),
              (QList<QVariantList>{{"Click here and type your reminder.", "on", 4}}));
@@ -535,14 +551,12 @@ void TestReminderList::addSelectsTheNewReminder() {
 void TestReminderList::deleteOfAReminderGoneMeanwhile() {
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
-    m_list->deleteReminder(99); // not listed: nothing to delete
-    QCOMPARE(told.size(), 0);
+    VERIFY_OK(m_list->deleteReminder(99)); // not listed: nothing to delete
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     // The others are numbered as listed; the one another program deleted stays deleted.
     QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{11, 0}, {13, 1}, {14, 2}}));
-    m_list->deleteReminder(13);
+    VERIFY_OK(m_list->deleteReminder(13));
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "delta"}));
     QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11, 0}, {14, 1}}));
 }
@@ -554,7 +568,7 @@ void TestReminderList::moveKeepsTheReminderSelected() {
     QVERIFY(m_list->moveRow(1, 1));
     QCOMPARE(texts(), (QStringList{"alpha", "gamma", "beta", "delta"}));
     QCOMPARE(m_list->selectedRow(), 2);
-    m_list->saveOrder();
+    VERIFY_OK(m_list->saveOrder());
     QCOMPARE(m_peek->rows("SELECT ID FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11}, {13}, {12}, {14}}));
 }
 
@@ -567,30 +581,35 @@ void TestReminderList::importShowsTheFirstImported() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("one\n\n  two  \r\nthree");
     }
-    const ReminderList::ImportResult result = m_list->importFile(1, file);
-    QCOMPARE(result.message, "Imported 3 reminders.");
-    QCOMPARE(result.firstRow, 4);
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, file);
+    VERIFY_OK(imported);
+    QCOMPARE(ReminderList::importMessage(file, imported), "Imported 3 reminders.");
+    QCOMPARE(imported->firstRow, 4);
     QCOMPARE(m_list->selectedRow(), 4);
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta", "one", "two", "three"}));
 
-    const ReminderList::ImportResult missing = m_list->importFile(1, dir.filePath("none.txt"));
-    QVERIFY2(missing.message.startsWith("Couldn't import reminders. Error: " + dir.filePath("none.txt") + ": "),
-             qPrintable(missing.message));
-    QCOMPARE(missing.firstRow, -1);
+    const Result<ReminderList::Imported> missing = m_list->importFile(1, dir.filePath("none.txt"));
+    QVERIFY(!missing);
+    QCOMPARE(ReminderList::importMessage(dir.filePath("none.txt"), missing),
+             "Couldn't import reminders. Error: " + dir.filePath("none.txt") + ": No such file or directory");
 }
 
 void TestReminderList::exportWritesOneLineEach() {
     QTemporaryDir dir;
     const QString file = dir.filePath("out.txt");
     QCOMPARE(m_list->exportTexts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
-    QCOMPARE(ReminderList::writeExport(file, m_list->exportTexts()), QString());
+    VERIFY_OK(ReminderList::writeExport(file, m_list->exportTexts()));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("alpha\nbeta\ngamma\ndelta\n"));
 
-    const QString refused = ReminderList::writeExport(dir.filePath("no/such/folder/out.txt"), {"x"});
-    QVERIFY2(refused.startsWith("Couldn't export reminders. Error: " + dir.filePath("no/such/folder/out.txt") + ": "),
-             qPrintable(refused));
+    const QString nowhere = dir.filePath("no/such/folder/out.txt");
+    const Result<void> refused = ReminderList::writeExport(nowhere, {"x"});
+    QVERIFY(!refused);
+    const QString message = ReminderList::exportRefusedMessage(nowhere, refused.error());
+    QVERIFY2(message.startsWith("Couldn't export reminders. Error: " + nowhere + ": ") &&
+                 !refused.error().reason.isEmpty(),
+             qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestReminderList)
