@@ -9,6 +9,7 @@
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
+#include "platform/Quiet.h"
 #include "platform/Speaker.h"
 #include "SingleInstance.h"
 #include "widgets/OneWindow.h"
@@ -72,9 +73,13 @@ Main* App::openMainWindow() {
             return window;
         },
         [](Main* window) {
-            // Connecting to the speech service and choosing the voice take the speech thread a while, and nothing
-            // of the window's drawing: ready long before anyone can press Start.
-            afterFirstPaint(window, [] { speech::prepare(); });
+            // Connecting to the speech service and choosing the voice take the speech thread a while, and the
+            // desktop's quiet watchers a round trip on the bus; the window's drawing needs neither. Both are ready
+            // long before anyone can press Start, so the desktop's answer is in before the first reminder is due.
+            afterFirstPaint(window, [] {
+                speech::prepare();
+                quiet::current();
+            });
             window->Event_Open();
         },
         nullptr);
