@@ -83,7 +83,7 @@ Result<void> ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
         Result<ReminderStore::FirstRows> first = m_store->firstReminderRows(categoryId, kFirstRows, &version);
         if (!first)
             return first.error();
-        if (first->rows.size() < first->ofAll)
+        if (first->more)
             m_rest = Rest{version};
         return std::move(first->rows);
     }();

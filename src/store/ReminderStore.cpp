@@ -171,25 +171,22 @@ Result<ReminderStore::FirstRows> ReminderStore::firstReminderRows(qint64 categor
     if (!version)
         return version.error();
     *dataVersion = *version;
-    // Found on the category's index; with a LIMIT, SQLite's sorter keeps only the first `count` rows it has met.
-    Statement all(m_db, "Select count(*) From Nag Where CategoryID=?");
+    // Found on the category's index; with a LIMIT, SQLite's sorter keeps only the first rows it has met. One row
+    // beyond them tells that there are more, without counting them all.
     Statement first(m_db, "Select ID, Reminder, OnOff, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID "
                           "Limit ?");
-    for (const Statement* statement : {&all, &first}) {
-        if (Result<void> prepared = statement->prepared(); !prepared)
-            return prepared.error();
-    }
-    sqlite3_bind_int64(all.get(), 1, categoryId);
+    if (Result<void> prepared = first.prepared(); !prepared)
+        return prepared.error();
     sqlite3_bind_int64(first.get(), 1, categoryId);
-    sqlite3_bind_int64(first.get(), 2, count);
+    sqlite3_bind_int64(first.get(), 2, count + 1);
     FirstRows read;
-    if (!all.next()) {
-        const Result<void> counted = all.finished();
-        return counted ? Error{Error::Kind::Refused, QStringLiteral("no count of the reminders")} : counted.error();
-    }
-    read.ofAll = sqlite3_column_int(all.get(), 0);
-    while (first.next())
+    while (first.next()) {
+        if (read.rows.size() == count) {
+            read.more = true;
+            break;
+        }
         appendRow(read.rows, first.get());
+    }
     if (Result<void> done = first.finished(); !done)
         return done.error();
     return read;

@@ -60,12 +60,12 @@ public:
     // dataVersion, also the file's data version as it was just before the read.
     Result<ReminderRows> reminderRows(qint64 categoryId, Wait wait = Wait::ForLock,
                                       std::optional<qint64>* dataVersion = nullptr);
-    // The first `count` of them (the first screen of a long list), with the number of the category's reminders and
-    // the data version before the read. SQLite keeps only the first `count` as it goes through the category, so
-    // that no more than they are ever sorted or copied.
+    // The first `count` of them (the first screen of a long list), whether there are more, and the data version
+    // before the read. SQLite keeps only the first rows as it goes through the category, so that no more than they
+    // are ever sorted or copied.
     struct FirstRows {
         ReminderRows rows;
-        int ofAll = 0;
+        bool more = false;
     };
     Result<FirstRows> firstReminderRows(qint64 categoryId, int count, std::optional<qint64>* dataVersion);
     // The same, one Reminder each.

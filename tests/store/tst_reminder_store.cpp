@@ -141,6 +141,8 @@ private slots:
     void readsInTheStoredOrder_data();
     void readsInTheStoredOrder();
     void rowsKeepEveryText();
+    void firstRowsSayWhetherMoreFollow_data();
+    void firstRowsSayWhetherMoreFollow();
     void writes_data();
     void writes();
     void refusedWritesStoreNothing_data();
@@ -275,6 +277,33 @@ void TestReminderStore::rowsKeepEveryText() {
     QCOMPARE(rows->at(2).id, 99);
     QVERIFY(rows->at(2).on);
     QCOMPARE(rows->at(2).order, 7);
+}
+
+void TestReminderStore::firstRowsSayWhetherMoreFollow_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<bool>("more");
+    QTest::newRow("fewer than the category holds") << 2 << "c a" << true;
+    QTest::newRow("as many as it holds") << 3 << "c a b" << false;
+    QTest::newRow("more than it holds") << 4 << "c a b" << false;
+}
+
+void TestReminderStore::firstRowsSayWhetherMoreFollow() {
+    QFETCH(int, count);
+    QFETCH(QString, texts);
+    QFETCH(bool, more);
+    // Stored out of ID order, so that the first rows are the first by order, not the first found.
+    QVERIFY(Peek(m_folder->dbFile()).exec("UPDATE Nag SET TheOrder = -1 WHERE ID = 13"));
+    ReminderStore store(m_folder->dbFile());
+    std::optional<qint64> version;
+    const Result<ReminderStore::FirstRows> first = store.firstReminderRows(1, count, &version);
+    VERIFY_OK(first);
+    QStringList read;
+    for (size_t row = 0; row < static_cast<size_t>(first->rows.size()); ++row)
+        read << first->rows.text(row);
+    QCOMPARE(read.join(' '), texts);
+    QCOMPARE(first->more, more);
+    QCOMPARE(version, std::optional<qint64>(*store.dataVersion()));
 }
 
 void TestReminderStore::writes_data() {
