@@ -112,7 +112,17 @@ bool appendRow(ReminderRows& rows, sqlite3_stmt* row) {
 
 } // namespace
 
-ReminderStore::ReminderStore(const QString& file) : m_db(file) {}
+ReminderStore::ReminderStore(const QString& file) : m_db(file) {
+    if (!m_db.isOpen())
+        return;
+    // Added to files made before it, by whichever window opens the file first; nothing when it is there already. A
+    // file that cannot take it (read-only, held by another program) is read as well, only slower: firstReminderRows
+    // names no index, and SQLite takes this one where it finds it.
+    m_db.withoutWaiting([this] {
+        QSqlQuery create(m_db.db());
+        return create.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS NagCategoryOrder ON Nag(CategoryID, TheOrder)"));
+    });
+}
 
 Result<StoredSettings> ReminderStore::settings() {
     auto query = select(m_db, QStringLiteral("Select * from Settings"));
@@ -171,8 +181,9 @@ Result<ReminderStore::FirstRows> ReminderStore::firstReminderRows(qint64 categor
     if (!version)
         return version.error();
     *dataVersion = *version;
-    // Found on the category's index; with a LIMIT, SQLite's sorter keeps only the first rows it has met. One row
-    // beyond them tells that there are more, without counting them all.
+    // Walked on NagCategoryOrder in order, stopping after the first rows. In a file without it, found on the
+    // category's index, SQLite's sorter keeping only the first rows it has met (the LIMIT). One row beyond them
+    // tells that there are more, without counting them all.
     Statement first(m_db, "Select ID, Reminder, OnOff, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID "
                           "Limit ?");
     if (Result<void> prepared = first.prepared(); !prepared)

@@ -42,6 +42,9 @@ public:
     // (the reload of a list the database refused) does not, so that it never blocks the thread it runs on.
     enum class Wait { ForLock, No };
 
+    // Gives a file that lacks it the index NagCategoryOrder of each category's reminders by order, which lets the
+    // first rows of a long list be read alone; where the file cannot be written, or another program holds it, the
+    // file is left as it is.
     explicit ReminderStore(const QString& file);
     Q_DISABLE_COPY_MOVE(ReminderStore)
 
@@ -61,8 +64,8 @@ public:
     Result<ReminderRows> reminderRows(qint64 categoryId, Wait wait = Wait::ForLock,
                                       std::optional<qint64>* dataVersion = nullptr);
     // The first `count` of them (the first screen of a long list), whether there are more, and the data version
-    // before the read. SQLite keeps only the first rows as it goes through the category, so that no more than they
-    // are ever sorted or copied.
+    // before the read: on NagCategoryOrder without going through the others; in a file without it, SQLite keeps
+    // only the first rows as it goes through the category, so that no more than they are sorted or copied.
     struct FirstRows {
         ReminderRows rows;
         bool more = false;

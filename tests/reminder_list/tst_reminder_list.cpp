@@ -299,14 +299,24 @@ void TestReminderList::wholeListBeforeWorkOnIt_data() {
     QTest::newRow("a move past the first rows") << "move";
     QTest::newRow("Start") << "start";
     QTest::newRow("a row the view moves") << "view move";
+    QTest::newRow("a file the index cannot be added to") << "no index";
 }
 
 void TestReminderList::wholeListBeforeWorkOnIt() {
     QFETCH(QString, work);
     const QStringList stored = storeLongList();
+    if (work == "no index") {
+        // Another program holds the file as the list opens it: the file stays as it is, and is read all the same.
+        m_list.reset();
+        QVERIFY(m_peek->exec("DROP INDEX NagCategoryOrder"));
+        QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
+        m_list = std::make_unique<ReminderList>(m_folder->dbFile());
+        QVERIFY(m_peek->exec("COMMIT"));
+    }
     VERIFY_OK(m_list->load(1));
+    QCOMPARE(texts(), stored.mid(0, ReminderList::kFirstRows));
     QCOMPARE(m_list->model()->rowCount(), ReminderList::kFirstRows);
-    if (work == "ids") {
+    if (work == "ids" || work == "no index") {
         QCOMPARE(int(m_list->listedIds().size()), stored.size());
     } else if (work == "move") {
         QVERIFY(m_list->moveRow(ReminderList::kFirstRows - 1, 1));
@@ -321,9 +331,8 @@ void TestReminderList::wholeListBeforeWorkOnIt() {
         QCOMPARE(model->id(ReminderList::kFirstRows - 1), moved);
     }
     QCOMPARE(m_list->model()->rowCount(), stored.size());
-    // The first rows are found on the file's own index: the file's schema is left as it was.
-    QCOMPARE(m_peek->rows("SELECT name FROM sqlite_master WHERE type = 'index'"),
-             QList<QVariantList>{QVariantList{QStringLiteral("NagCategoryID")}});
+    QCOMPARE(m_peek->rows("SELECT name FROM sqlite_master WHERE name = 'NagCategoryOrder'").size(),
+             work == "no index" ? 0 : 1);
 }
 
 void TestReminderList::refusedWriteIsPutBackAndReloaded_data() {
