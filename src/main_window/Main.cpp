@@ -13,7 +13,9 @@
 #include "widgets/StatusArea.h"
 #include "WindowGeometry.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +67,7 @@ int threeDigitWidth(const QLineEdit* field) {
 
 Main::Main(const code::RunContext& context, const MenuBar1& bar, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_bar(bar), m_list(new ReminderList(context.fGlobalDB, this)),
-      NagModel(m_list->model()) {
+      m_cursorColumn(ReminderModel::TextColumn), NagModel(m_list->model()) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
     createControls();
     setMenuBar(bar.createFor(this));
@@ -204,6 +206,7 @@ void Main::createControls() {
     NagList->setTabKeyNavigation(false);
     // The list's own keys (NagList_KeyDown), before the view's defaults.
     NagList->installEventFilter(this);
+    pmCategory->view()->window()->installEventFilter(this);
     NagList->setDragEnabled(true);
     NagList->setAcceptDrops(true);
     NagList->setDropIndicatorShown(true);
@@ -333,6 +336,8 @@ void Main::LoadCategories() {
 }
 
 void Main::pmCategory_Change(int index) {
+    // Qt 6.8 marks the closed popup's item as current and selected whenever the choice changes.
+    pmCategory->view()->selectionModel()->clear();
     if (index < 0)
         return;
     LoadReminders(pmCategory->itemData(index).toLongLong());
@@ -346,12 +351,16 @@ void Main::LoadReminders(qint64 categoryId) {
 
 void Main::placeCursorOnSelection() {
     const int row = m_list->selectedRow();
-    if (row < 0)
+    if (row < 0 || !listHasFocus())
         return;
     const QModelIndex current = NagList->currentIndex();
     NagList->selectionModel()->setCurrentIndex(
-        NagModel->index(row, current.isValid() ? current.column() : int(ReminderModel::TextColumn)),
-        QItemSelectionModel::NoUpdate);
+        NagModel->index(row, current.isValid() ? current.column() : m_cursorColumn), QItemSelectionModel::NoUpdate);
+}
+
+bool Main::listHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == NagList || NagList->isAncestorOf(focus));
 }
 
 std::optional<qint64> Main::selectedCategoryId() const {

@@ -114,8 +114,10 @@ private:
     void selectCategory(qint64 categoryId);
 
     void createControls();
-    // Moves the list's current index (the keyboard's place) to the selected row, for what the user did.
+    // Moves the list's current index (the keyboard's place) to the selected row, for what the user did; the
+    // list has a current index only while the focus is in it.
     void placeCursorOnSelection();
+    bool listHasFocus() const;
     void AddMenuHandlers();
     void startCycle();
     void stopCycleIfRunning();
@@ -153,6 +155,8 @@ private:
 
     // The list's work and the window's connection to the database.
     ReminderList* m_list;
+    // The column the keyboard was on when the focus left the list, where it comes back.
+    int m_cursorColumn;
     ReminderModel* NagModel;
     SpokenCycle* m_cycle;
     // The last failure to store the interval that the user was told of; empty after a success.

@@ -7,6 +7,9 @@
 #include "ReminderDelegate.h"
 
 #include <algorithm>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
@@ -47,6 +50,18 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         // has arrived, the screen reader reads that reminder.
         QTimer::singleShot(0, this, &Main::announceCurrentCell);
     }
+    // Qt reports the view's current cell as focused whether the view has the focus or not, so that a screen
+    // reader would find two focused objects; the list keeps a current cell only while the focus is in it.
+    if (watched == NagList && event->type() == QEvent::FocusOut && !listHasFocus()) {
+        if (const QModelIndex current = NagList->currentIndex(); current.isValid())
+            m_cursorColumn = current.column();
+        NagList->selectionModel()->clearCurrentIndex();
+    }
+    // The closed selector's popup keeps the item chosen last as its current, selected one, which Qt reports
+    // as focused too; the selector shows the choice, and the popup marks it again when it opens.
+    // Not at once: a choice made with Return or a click is read from the popup's current item after it hides.
+    if (watched == pmCategory->view()->window() && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, pmCategory->view()->selectionModel(), &QItemSelectionModel::clear);
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))
