@@ -18,6 +18,9 @@ packages=(
     # translations: lupdate and lrelease, CMake's LinguistTools package, and Qt's own catalogues (qtbase_*.qm), which
     # translate Qt's Yes, No, OK and Cancel and a text field's context menu
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # a font with Japanese and Chinese glyphs, so that the layout tests measure those texts as a desktop draws them
+    # (DejaVu, which Qt's packages bring, has the Arabic ones)
+    fonts-wqy-microhei
     # benchmarks
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata
