@@ -17,7 +17,7 @@ MENUS = {
     "Edit menu": ["&Undo", "Cu&t", "&Copy", "&Paste", ("&Delete", "selected text"), "Select &All"],
     "File menu": ["Add Category", "Change Category", "Delete Category", "Export Reminders", "Import Reminders...",
                   "Pause for 15 Minutes", "Pause for 1 Hour", "Open Main Window", "&Quit"],
-    "Help menu": ["Open App Data Folder", "Open Program Folder", "Go to Kestrelvane Home Page", ("About", "Help menu"),
+    "Help menu": ["Go to Kestrelvane Home Page", ("About", "Help menu"),
                   "Preferences"],
 }
 

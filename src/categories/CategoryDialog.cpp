@@ -27,8 +27,10 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
 
     tfName = new QLineEdit(content);
     tfName->setObjectName(QStringLiteral("tfName"));
-    tfName->setAccessibleName(QStringLiteral("Category name"));
-    pbSave = new QPushButton(QStringLiteral("Save"), content);
+    //: Read by screen readers.
+    tfName->setAccessibleName(tr("Category name"));
+    //: Stores the typed category name.
+    pbSave = new QPushButton(tr("Save"), content);
     pbSave->setObjectName(QStringLiteral("pbSave"));
     pbSave->setDefault(true);
     setTabOrder(tfName, pbSave);
@@ -39,6 +41,7 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
     layout->setSpacing(design::pixels(content, 12));
     layout->addWidget(tfName);
     layout->addWidget(pbSave, 0, Qt::AlignHCenter);
+    design::fitCaptions(pbSave, {pbSave->text()});
     layout->addStretch(1);
 
     // As a dialog: Escape leaves as the close box does (nothing written, the typed name gone with the window), and
@@ -54,7 +57,7 @@ CategoryDialog::~CategoryDialog() = default;
 void CategoryDialog::Event_Open() {
     m_store = std::make_unique<ReminderStore>(m_databaseFile);
     if (!m_store->isOpen())
-        MessageBox::information(this, QStringLiteral("Can't open database file."));
+        MessageBox::information(this, tr("Can't open database file."));
     pbSave->setEnabled(false);
     tfName->setFocus();
 }
@@ -73,8 +76,10 @@ QString CategoryDialog::typedName() const {
 }
 
 void CategoryDialog::reportSaveFailure() {
-    const QString reason = m_store->isOpen() ? m_store->errorText() : QStringLiteral("the database file is not open");
-    MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + reason);
+    //: Follows "Error:"; a small first letter, no full stop.
+    const QString reason = m_store->isOpen() ? m_store->errorText() : tr("the database file is not open");
+    //: %1 is the reason, in the database's own words or the one above.
+    MessageBox::information(this, tr("Couldn't save category. Error: %1").arg(reason));
 }
 
 void CategoryDialog::handOver(qint64 categoryId, bool stopCycle) {

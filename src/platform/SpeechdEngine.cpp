@@ -155,13 +155,16 @@ bool SpeechdWorker::open() {
     const std::unique_ptr<SPDConnectionAddress, void (*)(SPDConnectionAddress*)> address(
         spd_get_default_address(&error), SPDConnectionAddress__free);
     if (address && !startService(*address)) {
-        m_cause = QStringLiteral("the speech service is not running and can't be started");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service is not running and can't be started");
         return false;
     }
     if (address)
         m_connection = spd_open2("Kestrelvane", "main", nullptr, SPD_MODE_THREADED, address.get(), 1, &error);
     if (!m_connection) {
-        m_cause = QStringLiteral("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
+        //: %1 is the speech library's own words.
+        m_cause = tr("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
         std::free(error);
         return false;
     }
@@ -170,7 +173,9 @@ bool SpeechdWorker::open() {
     m_connection->callback_cancel = onSpeechEvent;
     m_watched = fcntl(m_connection->socket, F_DUPFD_CLOEXEC, 0);
     if (spd_set_notification_on(m_connection, static_cast<SPDNotification>(SPD_BEGIN | SPD_END | SPD_CANCEL)) != 0) {
-        m_cause = QStringLiteral("the speech service does not answer");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service does not answer");
         close();
         return false;
     }
@@ -228,7 +233,9 @@ void SpeechdWorker::say(const QString& text, quint64 ticket) {
 bool SpeechdWorker::sayOn(const QString& text) {
     const int message = spd_say(m_connection, SPD_MESSAGE, text.toUtf8().constData());
     if (message < 0) {
-        m_cause = QStringLiteral("the speech service did not take the text");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service did not take the text");
         return false;
     }
     m_message = message;
@@ -265,7 +272,9 @@ void SpeechdWorker::watch() {
     if (m_watched < 0 || poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLHUP | POLLRDHUP | POLLERR)))
         return;
     const bool speaking = m_message >= 0;
-    m_cause = QStringLiteral("the connection to the speech service was lost");
+    //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+    //: letter, no full stop.
+    m_cause = tr("the connection to the speech service was lost");
     close();
     // Lost between two texts, nothing is said: the next text connects afresh.
     if (speaking)

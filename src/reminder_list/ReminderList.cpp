@@ -12,8 +12,6 @@
 #include <QTimer>
 
 namespace {
-const QString kCouldNotSave = QStringLiteral("Couldn't save your change. Error: ");
-
 // The row of the reminder with this ID, or -1.
 int rowOf(const std::vector<Reminder>& rows, qint64 id) {
     const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
@@ -176,15 +174,18 @@ std::optional<int> ReminderList::addReminder(qint64 categoryId) {
     if (!isOpen())
         return std::nullopt;
     Reminder added;
-    added.text = QStringLiteral("Click here and type your reminder.");
+    //: Stored as the new reminder's text, which the user then types over; from then on it is the user's data.
+    added.text = tr("Click here and type your reminder.");
     added.on = true;
     // The list shows the category, unless the file could not be read when it was chosen.
     const std::optional<qint64> id = m_store->addReminder(
         categoryId, added.text, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
     if (!id) {
-        emit refused(QStringLiteral("Someting went wrong. New reminder not added to database. Error: ") +
-                     m_store->errorText());
-        if (m_store->errorText() == ReminderStore::kCategoryGone)
+        //: The English misspelling (Someting) is kept on purpose; translate the meaning. %1 is the reason in the
+        //: database's own words.
+        emit refused(
+            tr("Someting went wrong. New reminder not added to database. Error: %1").arg(m_store->errorText()));
+        if (m_store->errorText() == ReminderStore::categoryGone())
             emit categoryGone();
         return std::nullopt;
     }
@@ -213,10 +214,21 @@ void ReminderList::deleteReminder(qint64 reminderId) {
 
 void ReminderList::reportRefusal() {
     if (!m_store->isDetached())
-        emit refused(kCouldNotSave + m_store->errorText());
+        //: %1 is the reason in the database's own words.
+        emit refused(tr("Couldn't save your change. Error: %1").arg(m_store->errorText()));
     else if (!std::exchange(m_detachedSaid, true))
         emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
     QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
+}
+
+QString ReminderList::exportFailure(const QString& fileName, const QString& reason) {
+    //: %1 is the file's name, %2 the reason (in the system's words, or "not a regular file").
+    return tr("Couldn't export reminders. Error: %1: %2").arg(fileName, reason);
+}
+
+QString ReminderList::importFailure(const QString& reason) {
+    //: %1 is the reason in the database's own words.
+    return tr("Couldn't import reminders. Error: %1").arg(reason);
 }
 
 QStringList ReminderList::exportTexts() const {
@@ -227,7 +239,7 @@ QStringList ReminderList::exportTexts() const {
 
 QString ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
     if (const QString problem = TextFile::exportProblem(fileName); !problem.isEmpty())
-        return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + problem;
+        return exportFailure(fileName, problem);
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
     // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
     QSaveFile file(fileName);
@@ -243,13 +255,13 @@ QString ReminderList::writeExport(const QString& fileName, const QStringList& te
     // Read before the temporary file goes, which has a reason of its own.
     const QString reason = file.errorString();
     file.cancelWriting();
-    return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + reason;
+    return exportFailure(fileName, reason);
 }
 
 ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QString& fileName) {
     auto refuse = [&](const QString& reason) {
-        return ImportResult{QStringLiteral("Couldn't import reminders. Error: ") + fileName + QStringLiteral(": ") +
-                            reason};
+        //: %1 is the file's name, %2 the reason (in the system's words, or one of the import's own).
+        return ImportResult{tr("Couldn't import reminders. Error: %1: %2").arg(fileName, reason)};
     };
     QString error;
     const std::optional<QByteArray> bytes = TextFile::readForImport(fileName, &error);
@@ -259,20 +271,26 @@ ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QSt
     if (!texts)
         return refuse(error);
     if (texts->isEmpty())
-        return {QStringLiteral("No reminders to import.")};
+        //: The chosen file holds no line with text.
+        return {tr("No reminders to import.")};
     if (!isOpen())
-        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
+        return {importFailure(m_store->errorText())};
     if (!m_store->importReminders(categoryId, *texts,
                                   m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{})) {
-        if (m_store->errorText() == ReminderStore::kCategoryGone)
+        if (m_store->errorText() == ReminderStore::categoryGone())
             emit categoryGone();
-        return {QStringLiteral("Couldn't import reminders. Error: ") + m_store->errorText()};
+        return {importFailure(m_store->errorText())};
     }
     load(categoryId);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());
     selectRow(first);
-    return {texts->size() == 1 ? QStringLiteral("Imported 1 reminder.")
-                               : QStringLiteral("Imported %1 reminders.").arg(texts->size()),
-            first};
+    const int count = static_cast<int>(texts->size());
+    // English says one reminder in a text of its own; the other languages take the count's plural form.
+    if (count == 1)
+        //: Exactly one reminder was imported.
+        return {tr("Imported 1 reminder."), first};
+    //: Two or more reminders were imported (one has a message of its own). %Ln writes the number in the desktop's
+    //: digits.
+    return {tr("Imported %n reminders.", nullptr, count), first};
 }

@@ -105,6 +105,9 @@ private:
     void reportRefusal();
     // Reads a category; wait says whether to wait out another program's lock.
     bool read(qint64 categoryId, bool wait);
+    // The messages of a refused export (the file and why) and a refused import (why).
+    static QString exportFailure(const QString& fileName, const QString& reason);
+    static QString importFailure(const QString& reason);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;

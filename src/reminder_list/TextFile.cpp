@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,11 +11,15 @@
 namespace {
 
 QString notRegular() {
-    return QStringLiteral("not a regular file");
+    //: A reason that follows "Error: <file>:"; a small first letter, no full stop. Said of a folder, a device or
+    //: a pipe chosen as the file.
+    return QCoreApplication::translate("TextFile", "not a regular file");
 }
 
 QString tooLarge() {
-    return QStringLiteral("the file is larger than %1 MB, the most that can be imported")
+    //: A reason that follows "Error: <file>:"; a small first letter, no full stop. %1 is the limit in megabytes
+    //: (16); %L1 writes it in the desktop's digits.
+    return QCoreApplication::translate("TextFile", "the file is larger than %1 MB, the most that can be imported")
         .arg(TextFile::kImportLimitBytes / (1024 * 1024));
 }
 

@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -21,7 +22,10 @@ QString describe(const QSqlError& error) {
     const QString own = error.databaseText().trimmed();
     QString text = own.isEmpty() ? error.text().trimmed() : own;
     if (isLock(error))
-        text += QStringLiteral(" (another program is using the database file; try again once it is done)");
+        //: %1 is the database's own words about the lock; the bracket says what to do.
+        text = QCoreApplication::translate("Connection", "%1 (another program is using the database file; try again "
+                                                         "once it is done)")
+                   .arg(text);
     return text;
 }
 
@@ -106,8 +110,9 @@ bool Connection::isDetached() {
 }
 
 QString Connection::detachedText() const {
-    return QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
-                          "to use the file now at that place.")
+    //: %1 is the database file's path.
+    return QCoreApplication::translate("Connection", "The database file %1 was removed or replaced by another program. "
+                                                     "Restart Kestrelvane to use the file now at that place.")
         .arg(QDir::toNativeSeparators(m_file));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,8 +67,9 @@ const struct {
     {"Nag", {"ID", "Reminder", "OnOff", "Interval", "CategoryID", "TheOrder"}},
 };
 
-QString systemError(const char* what, int error) {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)));
+// What could not be done and the system's own words why.
+QString systemError(const QString& what, int error) {
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // A database being made holds a lock (flock, which SQLite's own POSIX locks do not touch) on its temporary file
@@ -98,7 +100,8 @@ int makeTemporaryFile(const QString& file, QByteArray* name, QString* error) {
     *name = QFile::encodeName(file) + store::kTemporaryFileEnding + "XXXXXX";
     const int fd = ::mkostemp(name->data(), O_CLOEXEC);
     if (fd < 0) {
-        *error = systemError("cannot make a file in the folder", errno);
+        //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
+        *error = systemError(QCoreApplication::translate("DatabaseFile", "cannot make a file in the folder"), errno);
         return -1;
     }
     const mode_t mask = ::umask(0);
@@ -123,8 +126,13 @@ bool putInPlace(const QByteArray& made, const QString& file, QString* error) {
             ::unlink(made.constData());
     }
     if (result != 0) {
-        *error = errno == EEXIST ? QStringLiteral("another file of that name was made meanwhile")
-                                 : systemError("cannot rename the new file into place", errno);
+        //: Why a new database file could not be made; a small first letter, no full stop.
+        *error = errno == EEXIST
+                     ? QCoreApplication::translate("DatabaseFile", "another file of that name was made meanwhile")
+                     //: Why a new database file could not be made; a small first letter. Followed by
+                     //: ": " and the system's words.
+                     : systemError(QCoreApplication::translate("DatabaseFile", "cannot rename the new file into place"),
+                                   errno);
         return false;
     }
     // The rename itself is made durable with the folder.
@@ -183,7 +191,8 @@ bool store::createDatabase(const QString& file, QString* error) {
     }
     // Its content on disk before its name is, so that a power cut never leaves the name on an empty file.
     if (created && ::fsync(lock) != 0) {
-        reason = systemError("cannot write the new file to disk", errno);
+        //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
+        reason = systemError(QCoreApplication::translate("DatabaseFile", "cannot write the new file to disk"), errno);
         created = false;
     }
     created = created && putInPlace(made, file, &reason);
@@ -210,24 +219,33 @@ QString store::unusableReason(const QString& file) {
     struct stat target {};
     if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (::stat(path.constData(), &target) != 0)
-            return QStringLiteral("It is a symbolic link to a file that does not exist.");
+            //: Why an existing database file is refused at start; follows "Can't open database file.".
+            return QCoreApplication::translate("DatabaseFile", "It is a symbolic link to a file that does not exist.");
         // Whoever can plant the link must not choose the file the program writes to.
         if (target.st_uid != ::geteuid())
-            return QStringLiteral("It is a symbolic link to a file that belongs to another user.");
+            //: Why an existing database file is refused at start; follows "Can't open database file.".
+            return QCoreApplication::translate("DatabaseFile",
+                                               "It is a symbolic link to a file that belongs to another user.");
     }
     if (::stat(path.constData(), &target) == 0 && !S_ISREG(target.st_mode))
-        return QStringLiteral("It is not a regular file.");
+        //: Why an existing database file is refused at start; follows "Can't open database file.".
+        return QCoreApplication::translate("DatabaseFile", "It is not a regular file.");
     if (!isReadableDatabase(file))
-        return QStringLiteral("The file is not an SQLite database, or it is damaged.");
+        //: Why an existing database file is refused at start; follows "Can't open database file.".
+        return QCoreApplication::translate("DatabaseFile", "The file is not an SQLite database, or it is damaged.");
     Connection connection(file);
     for (const auto& expected : kExpected) {
         const QString table = QString::fromLatin1(expected.table);
         const QSqlRecord record = connection.db().record(table);
         if (record.isEmpty())
-            return QStringLiteral("It is not a Kestrelvane database: it has no table %1.").arg(table);
+            //: %1 is a table's name.
+            return QCoreApplication::translate("DatabaseFile", "It is not a Kestrelvane database: it has no table %1.")
+                .arg(table);
         for (const char* column : expected.columns) {
             if (!record.contains(QString::fromLatin1(column)))
-                return QStringLiteral("It is not a Kestrelvane database: its table %1 has no column %2.")
+                //: %1 is a table's name, %2 a column's.
+                return QCoreApplication::translate("DatabaseFile",
+                                                   "It is not a Kestrelvane database: its table %1 has no column %2.")
                     .arg(table, QString::fromLatin1(column));
         }
     }

@@ -30,6 +30,18 @@ QVariant nullable(std::optional<qint64> id) {
 
 ReminderStore::ReminderStore(const QString& file) : m_db(file) {}
 
+QString ReminderStore::reminderGone() {
+    //: Why a change was not stored: another program removed the reminder meanwhile. Follows "Error:"; a small
+    //: first letter, no full stop.
+    return tr("the reminder no longer exists");
+}
+
+QString ReminderStore::categoryGone() {
+    //: Why a change was not stored: another program removed the category meanwhile. Follows "Error:"; a small
+    //: first letter, no full stop.
+    return tr("the category no longer exists");
+}
+
 std::optional<StoredSettings> ReminderStore::settings() {
     auto query = select(m_db, QStringLiteral("Select * from Settings"));
     if (!query || !query->next())
@@ -116,19 +128,19 @@ bool ReminderStore::categoryExists(qint64 categoryId) {
         return false;
     const bool exists = category->next();
     category->finish();
-    return exists || m_db.fail(kCategoryGone);
+    return exists || m_db.fail(categoryGone());
 }
 
 bool ReminderStore::setOn(qint64 reminderId, bool on) {
     return m_db.transact([&] {
         return change(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
-                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, kReminderGone);
+                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, reminderGone());
     });
 }
 
 bool ReminderStore::setText(qint64 reminderId, const QString& text) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId}, kReminderGone);
+        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId}, reminderGone());
     });
 }
 
@@ -230,7 +242,7 @@ bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
 
 bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, kReminderGone) &&
+        return change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, reminderGone()) &&
                writeOrder(categoryId, remaining);
     });
 }
@@ -271,7 +283,7 @@ std::optional<qint64> ReminderStore::addCategory(const QString& name) {
 
 bool ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId}, kCategoryGone);
+        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId}, categoryGone());
     });
 }
 
@@ -279,6 +291,6 @@ bool ReminderStore::deleteCategory(qint64 categoryId) {
     // The reminders and their category go together or not at all.
     return m_db.transact([&] {
         return m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId}) &&
-               change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, kCategoryGone);
+               change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, categoryGone());
     });
 }

@@ -4,6 +4,7 @@
 #include "Reminder.h"
 
 #include <optional>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -31,12 +32,15 @@ struct Category {
 // Every statement the program runs on the database file, over a connection of its own. Each user action is
 // one call and one transaction; a call that fails stores nothing and leaves the database's own words in
 // errorText(). Reads return nothing (std::nullopt) when the database refused them. A write whose reminder or
-// category another program removed meanwhile stores nothing and fails with kReminderGone or kCategoryGone;
+// category another program removed meanwhile stores nothing and fails with reminderGone() or categoryGone();
 // every write fails with Connection::detachedText() once the file at the path is no longer the one opened.
 class ReminderStore {
+    Q_DECLARE_TR_FUNCTIONS(ReminderStore)
+
 public:
-    static inline const QString kReminderGone = QStringLiteral("the reminder no longer exists");
-    static inline const QString kCategoryGone = QStringLiteral("the category no longer exists");
+    // Why a write failed whose reminder or category another program removed meanwhile, in the user's language.
+    static QString reminderGone();
+    static QString categoryGone();
 
     // Whether a read waits out the busy timeout for another connection's lock. A read that is retried anyway
     // (the reload of a list the database refused) does not, so that it never blocks the thread it runs on.

@@ -423,8 +423,8 @@ void TestReminderStore::vanishedTargetsStoreNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("removal"); // what another program did just before
     QTest::addColumn<QString>("error");
-    const QString reminderGone = ReminderStore::kReminderGone;
-    const QString categoryGone = ReminderStore::kCategoryGone;
+    const QString reminderGone = ReminderStore::reminderGone();
+    const QString categoryGone = ReminderStore::categoryGone();
     QTest::newRow("switch") << "switch off"
                             << "DELETE FROM Nag WHERE ID = 11" << reminderGone;
     QTest::newRow("text") << "text"
