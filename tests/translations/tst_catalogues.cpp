@@ -2,6 +2,7 @@
 // translation, every one translated with the placeholders, mnemonic and line breaks of its English text; the
 // catalogue is chosen from the desktop's languages, and the program answers --help in the desktop's language.
 #include "app/Translations.h"
+#include "cycle/NextReminder.h"
 #include "support/Catalogue.h"
 
 #include <QDir>
@@ -47,6 +48,8 @@ private slots:
     void holdsEveryTextOfTheCode();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void countdownInEveryLanguage_data();
+    void countdownInEveryLanguage();
     void languageChosenFromTheDesktops_data();
     void languageChosenFromTheDesktops();
     void helpInTheDesktopsLanguage_data();
@@ -126,6 +129,24 @@ void TestCatalogues::everyTextTranslated() {
             faults.append(QStringLiteral("no translation: ") + key(m));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestCatalogues::countdownInEveryLanguage_data() {
+    languageRows();
+}
+
+void TestCatalogues::countdownInEveryLanguage() {
+    // Every count the countdown may show, a tick past the deadline (negative) included, in a form of its own.
+    QFETCH(QString, language);
+    const QString english = cycle::countdownText(5);
+    const Translations translations({language}, QStringLiteral(KESTRELVANE_TRANSLATIONS_DIR));
+    QCOMPARE(translations.language(), language);
+    for (const int seconds : {-1, 0, 1, 2, 5, 21, 111, 998}) {
+        const QString text = cycle::countdownText(seconds);
+        QVERIFY2(!text.contains(QLatin1Char('%')), qPrintable(text));
+        QVERIFY2(!text.startsWith(QLatin1String("Next reminder")), qPrintable(text));
+    }
+    QVERIFY(cycle::countdownText(5) != english);
 }
 
 void TestCatalogues::languageChosenFromTheDesktops_data() {
