@@ -11,14 +11,14 @@
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());
-    store::createDatabase(dbFile(), nullptr);
+    require(store::createDatabase(dbFile()));
     Connection c(dbFile());
-    c.exec(QStringLiteral("DELETE FROM Nag"));
-    c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                          "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                          "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
-                          "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),
-           {reminders - 1});
+    require(c.exec(QStringLiteral("DELETE FROM Nag")));
+    require(c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                  "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                  "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
+                                  "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),
+                   {reminders - 1}));
 }
 
 QString BenchFolder::dbFile() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/code.h"
+#include "store/Error.h"
 
 #include <cstddef>
 #include <QString>
@@ -17,6 +18,12 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// Ends the run when a step the measurement relies on failed: timing a refused call would measure nothing.
+template <class T> void require(const Result<T>& done) {
+    if (!done)
+        qFatal("benchmark step failed: %s", qPrintable(done.error().reason));
+}
 
 // Bytes of heap in use by this process right now.
 std::size_t heapInUse();

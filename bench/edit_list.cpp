@@ -10,7 +10,7 @@
 namespace {
 
 struct OpenList {
-    explicit OpenList(int reminders) : folder(reminders), list(folder.dbFile()) { list.load(1); }
+    explicit OpenList(int reminders) : folder(reminders), list(folder.dbFile()) { require(list.load(1)); }
     BenchFolder folder;
     ReminderList list;
 };
@@ -18,18 +18,20 @@ struct OpenList {
 void BM_SaveOrder(benchmark::State& state) {
     OpenList w(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        w.list.saveOrder();
+        require(w.list.saveOrder());
 }
 
 void BM_AddThenDelete(benchmark::State& state) {
     OpenList w(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const std::optional<int> row = w.list.addReminder(1);
+        // Not const: newer Google Benchmark deprecates DoNotOptimize on a const value, which the compiler may fold.
+        Result<int> row = w.list.addReminder(1);
         benchmark::DoNotOptimize(row);
+        require(row);
         state.PauseTiming();
         const qint64 id = w.list.model()->at(w.list.model()->rowCount() - 1).id;
         state.ResumeTiming();
-        w.list.deleteReminder(id);
+        require(w.list.deleteReminder(id));
     }
     state.counters["actions_per_iteration"] = 2;
 }

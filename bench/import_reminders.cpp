@@ -25,7 +25,7 @@ void BM_ImportReminders(benchmark::State& state) {
                 QStringLiteral("  Imported rule number %1: wait for the close before you act.\r\n").arg(i).toUtf8());
     }
     ReminderList reminders(folder.dbFile());
-    reminders.load(1);
+    require(reminders.load(1));
     QTableView view;
     view.setModel(reminders.model());
     view.setSelectionModel(reminders.selection());
@@ -33,12 +33,13 @@ void BM_ImportReminders(benchmark::State& state) {
     QApplication::processEvents();
 
     for (auto _ : state) {
-        const ReminderList::ImportResult result = reminders.importFile(1, file);
-        benchmark::DoNotOptimize(result.firstRow);
+        Result<ReminderList::Imported> imported = reminders.importFile(1, file); // not const, as DoNotOptimize wants
+        require(imported);
+        benchmark::DoNotOptimize(imported->firstRow);
         view.viewport()->repaint();
         state.PauseTiming();
-        Connection(folder.dbFile()).exec(QStringLiteral("DELETE FROM Nag WHERE Interval = 60"));
-        reminders.load(1);
+        require(Connection(folder.dbFile()).exec(QStringLiteral("DELETE FROM Nag WHERE Interval = 60")));
+        require(reminders.load(1));
         state.ResumeTiming();
     }
     state.counters["lines"] = lines;

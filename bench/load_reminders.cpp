@@ -23,16 +23,16 @@ void BM_LoadReminders(benchmark::State& state) {
     const ReminderModel* model = reminders.model();
 
     for (auto _ : state) {
-        reminders.load(1);
+        require(reminders.load(1));
         view.viewport()->repaint();
         QApplication::processEvents();
     }
 
     // Heap held by the loaded list, beyond the UTF-16 text of the reminders.
-    reminders.load(0);
+    require(reminders.load(0));
     QApplication::processEvents();
     const std::size_t before = heapInUse();
-    reminders.load(1);
+    require(reminders.load(1));
     view.viewport()->repaint();
     QApplication::processEvents();
     const std::size_t after = heapInUse();

@@ -19,6 +19,7 @@ public:
     void speak(const QString&) override { arrivedNs = clock.nsecsElapsed(); }
     void stop() override {}
     void prepare() override {}
+    bool isSpeaking() const override { return false; }
     QElapsedTimer clock;
     qint64 arrivedNs = 0;
 };

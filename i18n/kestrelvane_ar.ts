@@ -74,13 +74,8 @@
         <translation>تعذّر فتح ملف قاعدة البيانات.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>ملف قاعدة البيانات غير مفتوح</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>تعذّر حفظ الفئة. الخطأ: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ it brings that copy&apos;s window forward instead of starting a second one.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>أزال برنامج آخر ملف قاعدة البيانات %1 أو استبدله. أعد تشغيل Kestrelvane لاستخدام الملف الموجود الآن في ذلك المكان.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>ملف قاعدة البيانات غير مفتوح</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>لا يمكن نقل الملف الجديد إلى مكانه بإعادة التسمية</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>عفوًا. حدث خطأ ما.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>لم يعد التذكير موجودًا</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>لم تعد الفئة موجودة</translation>
     </message>
 </context>
 <context>
@@ -358,11 +372,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>تعذّر حفظ التغيير. الخطأ: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>تعذّرت قراءة التذكيرات بصوت عالٍ: %1. تستمر الدورة دون صوت.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>يُرجى النقر على تذكير أولًا.</translation>
     </message>
@@ -393,6 +402,17 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Import Reminders</source>
         <translation>استيراد تذكيرات</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>ثانية</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>تعذّرت قراءة التذكيرات بصوت عالٍ: %1. ستُعاد محاولة القراءة بصوت عالٍ.</translation>
     </message>
 </context>
 <context>
@@ -575,19 +595,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>لم يعد التذكير موجودًا</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>لم تعد الفئة موجودة</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -680,13 +687,13 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>تعذّر فتح ملف قاعدة البيانات.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>تعذّر إنشاء ملف قاعدة البيانات. تأكد من تثبيت البرنامج في مجلد يمكن إنشاء الملفات فيه.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>يعمل Kestrelvane بالفعل مع ملف قاعدة البيانات هذا لكنه لا يستجيب. انتظر لحظة ثم شغّله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>تعذّر إنشاء ملف قاعدة البيانات. تأكد من تثبيت البرنامج في مجلد يمكن إنشاء الملفات فيه. الخطأ: %1</translation>
     </message>
 </context>
 <context>

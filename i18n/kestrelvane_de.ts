@@ -74,13 +74,8 @@
         <translation>Die Datenbankdatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>die Datenbankdatei ist nicht geöffnet</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Die Kategorie konnte nicht gespeichert werden. Fehler: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ Datenbank läuft, holt es deren Fenster nach vorn, statt eine zweite zu starten.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Die Datenbankdatei %1 wurde von einem anderen Programm entfernt oder ersetzt. Starten Sie Kestrelvane neu, um die Datei zu verwenden, die jetzt dort liegt.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>die Datenbankdatei ist nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ Datenbank läuft, holt es deren Fenster nach vorn, statt eine zweite zu starten.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>die neue Datei kann nicht an ihren Platz umbenannt werden</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ Datenbank läuft, holt es deren Fenster nach vorn, statt eine zweite zu starten.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Hoppla. Etwas ist schiefgegangen.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>die Erinnerung existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>die Kategorie existiert nicht mehr</translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>Ihre Änderung konnte nicht gespeichert werden. Fehler: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Die Erinnerungen können nicht vorgelesen werden: %1. Der Durchlauf geht ohne Sprachausgabe weiter.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Bitte klicken Sie zuerst auf eine Erinnerung.</translation>
     </message>
@@ -389,6 +398,17 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Import Reminders</source>
         <translation>Erinnerungen importieren</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Die Erinnerungen können nicht vorgelesen werden: %1. Die Sprachausgabe wird erneut versucht.</translation>
     </message>
 </context>
 <context>
@@ -563,19 +583,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>die Erinnerung existiert nicht mehr</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>die Kategorie existiert nicht mehr</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -668,13 +675,13 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>Die Datenbankdatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Die Datenbankdatei kann nicht angelegt werden. Stellen Sie sicher, dass das Programm in einem Ordner installiert ist, in dem Dateien angelegt werden können.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane läuft bereits mit dieser Datenbankdatei, antwortet aber nicht. Warten Sie einen Moment und starten Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Die Datenbankdatei kann nicht angelegt werden. Stellen Sie sicher, dass das Programm in einem Ordner installiert ist, in dem Dateien angelegt werden können. Fehler: %1</translation>
     </message>
 </context>
 <context>

@@ -74,13 +74,8 @@
         <translation>No se puede abrir el archivo de base de datos.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>el archivo de base de datos no está abierto</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>No se pudo guardar la categoría. Error: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ base de datos, trae al frente la ventana de esa copia en lugar de iniciar una se
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Otro programa ha eliminado o sustituido el archivo de base de datos %1. Reinicie Kestrelvane para usar el archivo que ahora está en ese lugar.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>el archivo de base de datos no está abierto</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ base de datos, trae al frente la ventana de esa copia en lugar de iniciar una se
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>no se puede renombrar el archivo nuevo a su lugar</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ base de datos, trae al frente la ventana de esa copia en lugar de iniciar una se
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Vaya. Algo salió mal.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>el recordatorio ya no existe</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>la categoría ya no existe</translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,6 @@ Escriba sus propios recordatorios encima de los existentes o haga clic en el bot
         <translation>No se pudo guardar su cambio. Error: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Los recordatorios no se pueden leer en voz alta: %1. El ciclo continúa sin voz.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Haga clic primero en un recordatorio.</translation>
     </message>
@@ -389,6 +398,17 @@ Escriba sus propios recordatorios encima de los existentes o haga clic en el bot
     <message>
         <source>Import Reminders</source>
         <translation>Importar recordatorios</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Los recordatorios no se pueden leer en voz alta: %1. Se volverá a intentar la lectura en voz alta.</translation>
     </message>
 </context>
 <context>
@@ -563,19 +583,6 @@ Escriba sus propios recordatorios encima de los existentes o haga clic en el bot
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>el recordatorio ya no existe</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>la categoría ya no existe</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -668,13 +675,13 @@ Escriba sus propios recordatorios encima de los existentes o haga clic en el bot
         <translation>No se puede abrir el archivo de base de datos.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>No se puede crear el archivo de base de datos. Asegúrese de que el programa esté instalado en una carpeta donde se puedan crear archivos.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane ya se está ejecutando con este archivo de base de datos, pero no responde. Espere un momento y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>No se puede crear el archivo de base de datos. Asegúrese de que el programa esté instalado en una carpeta donde se puedan crear archivos. Error: %1</translation>
     </message>
 </context>
 <context>

@@ -74,13 +74,8 @@
         <translation>Impossible d&apos;ouvrir le fichier de base de données.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>le fichier de base de données n&apos;est pas ouvert</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Impossible d&apos;enregistrer la catégorie. Erreur&#xa0;: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ il met la fenêtre de cette copie au premier plan au lieu d&apos;en démarrer un
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Le fichier de base de données %1 a été supprimé ou remplacé par un autre programme. Redémarrez Kestrelvane pour utiliser le fichier qui s&apos;y trouve désormais.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>le fichier de base de données n&apos;est pas ouvert</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ il met la fenêtre de cette copie au premier plan au lieu d&apos;en démarrer un
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>impossible de renommer le nouveau fichier à son emplacement</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ il met la fenêtre de cette copie au premier plan au lieu d&apos;en démarrer un
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Oups. Une erreur s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>le rappel n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>la catégorie n&apos;existe plus</translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,6 @@ Remplacez les rappels existants par les vôtres en tapant par-dessus, ou cliquez
         <translation>Impossible d&apos;enregistrer votre modification. Erreur&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Les rappels ne peuvent pas être lus à voix haute&#xa0;: %1. Le cycle continue sans voix.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Veuillez d&apos;abord cliquer sur un rappel.</translation>
     </message>
@@ -389,6 +398,17 @@ Remplacez les rappels existants par les vôtres en tapant par-dessus, ou cliquez
     <message>
         <source>Import Reminders</source>
         <translation>Importer des rappels</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Les rappels ne peuvent pas être lus à voix haute : %1. La lecture à voix haute sera réessayée.</translation>
     </message>
 </context>
 <context>
@@ -563,19 +583,6 @@ Remplacez les rappels existants par les vôtres en tapant par-dessus, ou cliquez
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>le rappel n&apos;existe plus</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>la catégorie n&apos;existe plus</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -668,13 +675,13 @@ Remplacez les rappels existants par les vôtres en tapant par-dessus, ou cliquez
         <translation>Impossible d&apos;ouvrir le fichier de base de données.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Impossible de créer le fichier de base de données. Vérifiez que le programme est installé dans un dossier où des fichiers peuvent être créés.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane est déjà lancé avec ce fichier de base de données mais ne répond pas. Attendez un instant et relancez-le.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Impossible de créer le fichier de base de données. Vérifiez que le programme est installé dans un dossier où des fichiers peuvent être créés. Erreur : %1</translation>
     </message>
 </context>
 <context>

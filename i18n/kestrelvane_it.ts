@@ -74,13 +74,8 @@
         <translation>Impossibile aprire il file di database.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>il file di database non è aperto</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Impossibile salvare la categoria. Errore: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ stesso database, porta in primo piano la finestra di quella copia invece di avvi
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Il file di database %1 è stato rimosso o sostituito da un altro programma. Riavvia Kestrelvane per usare il file che ora si trova in quella posizione.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>il file di database non è aperto</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ stesso database, porta in primo piano la finestra di quella copia invece di avvi
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>impossibile rinominare il nuovo file al suo posto</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ stesso database, porta in primo piano la finestra di quella copia invece di avvi
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Ops. Qualcosa è andato storto.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>il promemoria non esiste più</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>la categoria non esiste più</translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,6 @@ Scrivi i tuoi promemoria al posto di quelli esistenti, oppure fai clic sul pulsa
         <translation>Impossibile salvare la modifica. Errore: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>I promemoria non possono essere letti ad alta voce: %1. Il ciclo continua senza voce.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Fai prima clic su un promemoria.</translation>
     </message>
@@ -389,6 +398,17 @@ Scrivi i tuoi promemoria al posto di quelli esistenti, oppure fai clic sul pulsa
     <message>
         <source>Import Reminders</source>
         <translation>Importa promemoria</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>I promemoria non possono essere letti ad alta voce: %1. La lettura ad alta voce verrà ritentata.</translation>
     </message>
 </context>
 <context>
@@ -563,19 +583,6 @@ Scrivi i tuoi promemoria al posto di quelli esistenti, oppure fai clic sul pulsa
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>il promemoria non esiste più</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>la categoria non esiste più</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -668,13 +675,13 @@ Scrivi i tuoi promemoria al posto di quelli esistenti, oppure fai clic sul pulsa
         <translation>Impossibile aprire il file di database.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Impossibile creare il file di database. Assicurati che il programma sia installato in una cartella in cui è possibile creare file.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane è già in esecuzione con questo file di database ma non risponde. Attendi un momento e avvialo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Impossibile creare il file di database. Assicurati che il programma sia installato in una cartella in cui è possibile creare file. Errore: %1</translation>
     </message>
 </context>
 <context>

@@ -74,13 +74,8 @@
         <translation>データベースファイルを開けません。</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>データベースファイルが開かれていません</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>カテゴリを保存できませんでした。エラー: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ it brings that copy&apos;s window forward instead of starting a second one.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>データベースファイル %1 が別のプログラムによって削除または置き換えられました。現在その場所にあるファイルを使うには Kestrelvane を再起動してください。</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>データベースファイルが開かれていません</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>新しいファイルを所定の場所に名前変更できません</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>おっと。問題が発生しました。</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>リマインダーはもう存在しません</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>カテゴリはもう存在しません</translation>
     </message>
 </context>
 <context>
@@ -353,11 +367,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>変更を保存できませんでした。エラー: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>リマインダーを読み上げられません: %1。サイクルは音声なしで続行します。</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>先にリマインダーをクリックしてください。</translation>
     </message>
@@ -388,6 +397,17 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Import Reminders</source>
         <translation>リマインダーをインポート</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>リマインダーを読み上げられません: %1。読み上げを再試行します。</translation>
     </message>
 </context>
 <context>
@@ -560,19 +580,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>リマインダーはもう存在しません</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>カテゴリはもう存在しません</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -665,13 +672,13 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>データベースファイルを開けません。</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>データベースファイルを作成できません。ファイルを作成できるフォルダーにプログラムがインストールされているか確認してください。</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane はこのデータベースファイルで既に実行中ですが、応答がありません。しばらく待ってからもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>データベースファイルを作成できません。ファイルを作成できるフォルダーにプログラムがインストールされているか確認してください。エラー: %1</translation>
     </message>
 </context>
 <context>

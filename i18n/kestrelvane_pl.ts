@@ -74,13 +74,8 @@
         <translation>Nie można otworzyć pliku bazy danych.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>plik bazy danych nie jest otwarty</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Nie udało się zapisać kategorii. Błąd: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ danych, wysuwa okno tej kopii na wierzch, zamiast uruchamiać drugą.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Plik bazy danych %1 został usunięty lub zastąpiony przez inny program. Uruchom ponownie Kestrelvane, aby używać pliku, który jest teraz w tym miejscu.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>plik bazy danych nie jest otwarty</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ danych, wysuwa okno tej kopii na wierzch, zamiast uruchamiać drugą.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>nie można przenieść nowego pliku na jego miejsce</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ danych, wysuwa okno tej kopii na wierzch, zamiast uruchamiać drugą.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Ups. Coś poszło nie tak.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>przypomnienie już nie istnieje</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>kategoria już nie istnieje</translation>
     </message>
 </context>
 <context>
@@ -355,11 +369,6 @@ Wpisz własne przypomnienia w miejsce istniejących albo kliknij przycisk „Dod
         <translation>Nie udało się zapisać zmiany. Błąd: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Nie można odczytać przypomnień na głos: %1. Cykl trwa dalej bez mowy.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Najpierw kliknij przypomnienie.</translation>
     </message>
@@ -390,6 +399,17 @@ Wpisz własne przypomnienia w miejsce istniejących albo kliknij przycisk „Dod
     <message>
         <source>Import Reminders</source>
         <translation>Importuj przypomnienia</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>sekund</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Nie można odczytać przypomnień na głos: %1. Odczyt na głos zostanie ponowiony.</translation>
     </message>
 </context>
 <context>
@@ -566,19 +586,6 @@ Wpisz własne przypomnienia w miejsce istniejących albo kliknij przycisk „Dod
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>przypomnienie już nie istnieje</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>kategoria już nie istnieje</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -671,13 +678,13 @@ Wpisz własne przypomnienia w miejsce istniejących albo kliknij przycisk „Dod
         <translation>Nie można otworzyć pliku bazy danych.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Nie można utworzyć pliku bazy danych. Upewnij się, że program jest zainstalowany w folderze, w którym można tworzyć pliki.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane już działa z tym plikiem bazy danych, ale nie odpowiada. Poczekaj chwilę i uruchom go ponownie.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Nie można utworzyć pliku bazy danych. Upewnij się, że program jest zainstalowany w folderze, w którym można tworzyć pliki. Błąd: %1</translation>
     </message>
 </context>
 <context>

@@ -74,13 +74,8 @@
         <translation>Não é possível abrir o arquivo de banco de dados.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>o arquivo de banco de dados não está aberto</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Não foi possível salvar a categoria. Erro: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ traz a janela dessa cópia para a frente em vez de iniciar uma segunda.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>O arquivo de banco de dados %1 foi removido ou substituído por outro programa. Reinicie o Kestrelvane para usar o arquivo que agora está nesse local.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>o arquivo de banco de dados não está aberto</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ traz a janela dessa cópia para a frente em vez de iniciar uma segunda.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>não é possível renomear o novo arquivo para o seu lugar</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ traz a janela dessa cópia para a frente em vez de iniciar uma segunda.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Ops. Algo deu errado.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>o lembrete não existe mais</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>a categoria não existe mais</translation>
     </message>
 </context>
 <context>
@@ -354,11 +368,6 @@ Digite seus próprios lembretes por cima dos existentes ou clique no botão &quo
         <translation>Não foi possível salvar sua alteração. Erro: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Os lembretes não podem ser falados: %1. O ciclo continua sem voz.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Clique primeiro em um lembrete.</translation>
     </message>
@@ -389,6 +398,17 @@ Digite seus próprios lembretes por cima dos existentes ou clique no botão &quo
     <message>
         <source>Import Reminders</source>
         <translation>Importar lembretes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Os lembretes não podem ser falados: %1. A fala será tentada novamente.</translation>
     </message>
 </context>
 <context>
@@ -563,19 +583,6 @@ Digite seus próprios lembretes por cima dos existentes ou clique no botão &quo
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>o lembrete não existe mais</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>a categoria não existe mais</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -668,13 +675,13 @@ Digite seus próprios lembretes por cima dos existentes ou clique no botão &quo
         <translation>Não é possível abrir o arquivo de banco de dados.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Não é possível criar o arquivo de banco de dados. Verifique se o programa está instalado em uma pasta onde é possível criar arquivos.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>O Kestrelvane já está em execução com este arquivo de banco de dados, mas não responde. Aguarde um momento e inicie-o novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Não é possível criar o arquivo de banco de dados. Verifique se o programa está instalado em uma pasta onde é possível criar arquivos. Erro: %1</translation>
     </message>
 </context>
 <context>

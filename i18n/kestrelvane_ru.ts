@@ -74,13 +74,8 @@
         <translation>Не удаётся открыть файл базы данных.</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>файл базы данных не открыт</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>Не удалось сохранить категорию. Ошибка: %1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ it brings that copy&apos;s window forward instead of starting a second one.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>Файл базы данных %1 был удалён или заменён другой программой. Перезапустите Kestrelvane, чтобы использовать файл, который теперь находится на этом месте.</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>файл базы данных не открыт</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>не удаётся переименовать новый файл на его место</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>Ой. Что-то пошло не так.</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>напоминание больше не существует</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>категория больше не существует</translation>
     </message>
 </context>
 <context>
@@ -355,11 +369,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>Не удалось сохранить изменение. Ошибка: %1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>Напоминания не удаётся произнести: %1. Цикл продолжается без озвучивания.</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>Сначала щёлкните напоминание.</translation>
     </message>
@@ -390,6 +399,17 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Import Reminders</source>
         <translation>Импорт напоминаний</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>секунд</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>Напоминания не удаётся произнести: %1. Будет выполнена повторная попытка озвучивания.</translation>
     </message>
 </context>
 <context>
@@ -566,19 +586,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>напоминание больше не существует</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>категория больше не существует</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -671,13 +678,13 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>Не удаётся открыть файл базы данных.</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>Не удаётся создать файл базы данных. Убедитесь, что программа установлена в папку, в которой можно создавать файлы.</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane уже запущен с этим файлом базы данных, но не отвечает. Подождите немного и запустите его снова.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>Не удаётся создать файл базы данных. Убедитесь, что программа установлена в папку, в которой можно создавать файлы. Ошибка: %1</translation>
     </message>
 </context>
 <context>

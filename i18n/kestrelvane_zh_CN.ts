@@ -74,13 +74,8 @@
         <translation>无法打开数据库文件。</translation>
     </message>
     <message>
-        <source>the database file is not open</source>
-        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>数据库文件未打开</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save category. Error: %1</source>
-        <extracomment>%1 is the reason, in the database&apos;s own words or the one above.</extracomment>
+        <extracomment>%1 is the reason, in the database&apos;s own words or the program&apos;s (a small first letter).</extracomment>
         <translation>无法保存类别。错误：%1</translation>
     </message>
 </context>
@@ -124,6 +119,11 @@ it brings that copy&apos;s window forward instead of starting a second one.
         <extracomment>%1 is the database file&apos;s path.</extracomment>
         <translation>数据库文件 %1 已被其他程序删除或替换。请重新启动 Kestrelvane 以使用现在位于该位置的文件。</translation>
     </message>
+    <message>
+        <source>the database file is not open</source>
+        <extracomment>Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>数据库文件未打开</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>
@@ -139,6 +139,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     </message>
     <message>
         <source>cannot rename the new file into place</source>
+        <extracomment>Why a new database file could not be made; a small first letter. Followed by &quot;: &quot; and the system&apos;s words.</extracomment>
         <translation>无法将新文件重命名到目标位置</translation>
     </message>
     <message>
@@ -187,6 +188,19 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>Whoops. Something went wrong.</source>
         <translation>哎呀，出错了。</translation>
+    </message>
+</context>
+<context>
+    <name>Error</name>
+    <message>
+        <source>the reminder no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>该提醒已不存在</translation>
+    </message>
+    <message>
+        <source>the category no longer exists</source>
+        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
+        <translation>该类别已不存在</translation>
     </message>
 </context>
 <context>
@@ -353,11 +367,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>无法保存您的更改。错误：%1</translation>
     </message>
     <message>
-        <source>The reminders can&apos;t be spoken: %1. The cycle goes on without speech.</source>
-        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). The cycle is the run of spoken reminders started with Start.</extracomment>
-        <translation>无法朗读提醒：%1。循环将在没有语音的情况下继续。</translation>
-    </message>
-    <message>
         <source>Please click on a reminder first.</source>
         <translation>请先单击一条提醒。</translation>
     </message>
@@ -388,6 +397,17 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Import Reminders</source>
         <translation>导入提醒</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <comment>interval&apos;s unit</comment>
+        <extracomment>Read by screen readers after the interval&apos;s number: its unit, as the label after the field shows it (without that label&apos;s full stop).</extracomment>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>The reminders can&apos;t be spoken: %1. Speech will be tried again.</source>
+        <extracomment>%1 is one of the speech service&apos;s causes (a small first letter, no full stop). Speech is tried again by itself: the reminders go on being spoken once the service answers.</extracomment>
+        <translation>无法朗读提醒：%1。将再次尝试朗读。</translation>
     </message>
 </context>
 <context>
@@ -560,19 +580,6 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
-    <message>
-        <source>the reminder no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the reminder meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>该提醒已不存在</translation>
-    </message>
-    <message>
-        <source>the category no longer exists</source>
-        <extracomment>Why a change was not stored: another program removed the category meanwhile. Follows &quot;Error:&quot;; a small first letter, no full stop.</extracomment>
-        <translation>该类别已不存在</translation>
-    </message>
-</context>
-<context>
     <name>ReminderText</name>
     <message>
         <source>the file is not UTF-8 text</source>
@@ -665,13 +672,13 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
         <translation>无法打开数据库文件。</translation>
     </message>
     <message>
-        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created.</source>
-        <extracomment>Followed, where it is known, by the reason (a small first letter).</extracomment>
-        <translation>无法创建数据库文件。请确保程序安装在可以创建文件的文件夹中。</translation>
-    </message>
-    <message>
         <source>Kestrelvane is already running with this database file but does not answer. Wait a moment and start it again.</source>
         <translation>Kestrelvane 已在使用此数据库文件运行，但没有响应。请稍候再启动一次。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create database file. Make sure you have the program installed in a folder where files can be created. Error: %1</source>
+        <extracomment>%1 is the reason, a small first letter.</extracomment>
+        <translation>无法创建数据库文件。请确保程序安装在可以创建文件的文件夹中。错误：%1</translation>
     </message>
 </context>
 <context>

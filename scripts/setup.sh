@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, skipping those already present,
-# then configures the build tree. Sourced by run.sh and test.sh.
+# Installs the Debian packages the build, the tests and the program need (the same names on Debian 12 and 13),
+# skipping those already present, then configures the build tree. Sourced by run.sh and test.sh.
 set -euo pipefail
 
 packages=(
@@ -25,6 +25,9 @@ packages=(
     libbenchmark-dev
     # tests: validators for the installed desktop entry and its metadata
     desktop-file-utils appstream
+    # tests: the Orca screen reader against the program, on a virtual X display with a window manager and the
+    # accessibility bus; keys pressed through XTEST
+    orca python3-pyatspi at-spi2-core xvfb openbox xdotool
     # the Debian package: dpkg-shlibdeps finds the libraries it depends on; lintian checks it in the tests
     dpkg-dev lintian
 )

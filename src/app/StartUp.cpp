@@ -30,19 +30,18 @@ StartUp::Outcome StartUp::run() {
     m_context.fGlobalDB = file;
 
     if (!store::needsCreating(file)) {
-        if (const QString problem = store::unusableReason(file); !problem.isEmpty())
+        if (const Result<void> usable = store::checkUsable(file); !usable)
             //: Followed by a sentence that says why.
-            return fail(tr("Can't open database file.") + QLatin1Char(' ') + problem);
+            return fail(tr("Can't open database file.") + QLatin1Char(' ') + usable.error().reason);
         m_context.FirstRun = false;
         return Outcome::Run;
     }
     m_context.FirstRun = true;
-    QString reason;
-    if (!store::createDatabase(file, &reason))
-        //: Followed, where it is known, by the reason (a small first letter).
+    if (const Result<void> created = store::createDatabase(file); !created)
+        //: %1 is the reason, a small first letter.
         return fail(tr("Can't create database file. Make sure you have the program installed in a folder where files "
-                       "can be created.") +
-                    (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason));
+                       "can be created. Error: %1")
+                        .arg(created.error().reason));
     return Outcome::Run;
 }
 

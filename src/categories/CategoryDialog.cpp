@@ -75,11 +75,9 @@ QString CategoryDialog::typedName() const {
     return store::oneLine(tfName->text());
 }
 
-void CategoryDialog::reportSaveFailure() {
-    //: Follows "Error:"; a small first letter, no full stop.
-    const QString reason = m_store->isOpen() ? m_store->errorText() : tr("the database file is not open");
-    //: %1 is the reason, in the database's own words or the one above.
-    MessageBox::information(this, tr("Couldn't save category. Error: %1").arg(reason));
+void CategoryDialog::reportSaveFailure(const Error& error) {
+    //: %1 is the reason, in the database's own words or the program's (a small first letter).
+    MessageBox::information(this, tr("Couldn't save category. Error: %1").arg(error.reason));
 }
 
 void CategoryDialog::handOver(qint64 categoryId, bool stopCycle) {

@@ -7,6 +7,7 @@ class EditBar;
 class QLineEdit;
 class QPushButton;
 class ReminderStore;
+struct Error;
 
 // What the two category windows share: a name field and a Save button that stays disabled until the name
 // changes, the Edit-only menu bar, and a database connection of their own.
@@ -36,7 +37,7 @@ protected:
     // Puts a stored name into the field, as the window opens.
     void showName(const QString& name);
     // Tells the user why the name could not be stored; the window stays open with the name as typed.
-    void reportSaveFailure();
+    void reportSaveFailure(const Error& error);
     // Tells the listeners about the stored category, then closes this window.
     void handOver(qint64 categoryId, bool stopCycle);
 

@@ -9,7 +9,7 @@ EditCategory::EditCategory(const QString& databaseFile, const EditBar& bar, QWid
 
 void EditCategory::Init(qint64 categoryId) {
     CategoryID = categoryId;
-    const std::optional<QString> name = m_store->isOpen() ? m_store->categoryName(CategoryID) : std::nullopt;
+    const Result<QString> name = m_store->categoryName(CategoryID);
     if (!name) {
         MessageBox::information(this, tr("Whoops. Something went wrong."));
         return;
@@ -18,8 +18,8 @@ void EditCategory::Init(qint64 categoryId) {
 }
 
 void EditCategory::pbSave_Action() {
-    if (!m_store->isOpen() || !m_store->renameCategory(CategoryID, typedName())) {
-        reportSaveFailure();
+    if (const Result<void> renamed = m_store->renameCategory(CategoryID, typedName()); !renamed) {
+        reportSaveFailure(renamed.error());
         return;
     }
     handOver(CategoryID, false);

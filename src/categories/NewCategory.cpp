@@ -6,9 +6,9 @@ NewCategory::NewCategory(const QString& databaseFile, const EditBar& bar, QWidge
     : CategoryDialog(tr("Make a New Category"), databaseFile, bar, parent) {}
 
 void NewCategory::pbSave_Action() {
-    const std::optional<qint64> id = m_store->isOpen() ? m_store->addCategory(typedName()) : std::nullopt;
+    const Result<qint64> id = m_store->addCategory(typedName());
     if (!id) {
-        reportSaveFailure();
+        reportSaveFailure(id.error());
         return;
     }
     // The new category is empty; a cycle running over the old list must not go on under it.

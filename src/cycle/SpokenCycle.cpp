@@ -3,9 +3,11 @@
 #include "NextReminder.h"
 #include "platform/Clock.h"
 #include "platform/Quiet.h"
+#include "platform/Speaker.h"
 
 #include <algorithm>
 #include <QTimer>
+#include <utility>
 
 namespace {
 QTimer* makeTimer(QObject* parent, const char* name) {
@@ -32,6 +34,8 @@ QDateTime SpokenCycle::deadline() const {
 }
 
 qint64 SpokenCycle::secondsLeft() const {
+    if (m_dueAfterSpeech)
+        return 0;
     return cycle::secondsLeft(Deadline, Clock::steadyMs());
 }
 
@@ -41,6 +45,8 @@ bool SpokenCycle::isRunning() const {
 
 void SpokenCycle::start(int intervalSeconds, const QDateTime& pressed) {
     m_interval = cycle::guardedSeconds(intervalSeconds);
+    m_dueAfterSpeech = false;
+    connect(speech::speaker(), &Speaker::silent, this, &SpokenCycle::speechEnded, Qt::UniqueConnection);
     emit runningChanged(true);
 
     const int selected = m_list.selectedRow();
@@ -60,6 +66,7 @@ void SpokenCycle::start(int intervalSeconds, const QDateTime& pressed) {
 }
 
 void SpokenCycle::stop() {
+    m_dueAfterSpeech = false;
     NagTimer->stop();
     tCountdown->stop();
     emit countdownChanged(cycle::countdownText(0));
@@ -69,16 +76,36 @@ void SpokenCycle::stop() {
 void SpokenCycle::pause(int seconds) {
     if (!isRunning())
         return;
+    m_dueAfterSpeech = false;
     NagTimer->start(seconds * 1000);
     Deadline = Clock::steadyMs() + seconds * 1000LL;
     tCountdown_Action();
 }
 
 void SpokenCycle::NagTimer_Action() {
-    Deadline = Clock::steadyMs() + m_interval * 1000LL;
     // After a pause the run goes on at its interval.
     if (NagTimer->isActive() && NagTimer->interval() != m_interval * 1000)
         NagTimer->start(m_interval * 1000);
+    // One reminder at most follows the one being heard, however many firings pass meanwhile.
+    if (speech::speaker()->isSpeaking()) {
+        m_dueAfterSpeech = true;
+        return;
+    }
+    speakDueReminder();
+}
+
+void SpokenCycle::speechEnded() {
+    if (!std::exchange(m_dueAfterSpeech, false) || !isRunning())
+        return;
+    // The reminder after this one gets its full interval, and the countdown ticks in step with it.
+    NagTimer->start(m_interval * 1000);
+    tCountdown->start();
+    speakDueReminder();
+    tCountdown_Action();
+}
+
+void SpokenCycle::speakDueReminder() {
+    Deadline = Clock::steadyMs() + m_interval * 1000LL;
     // Held: the selection stays on the reminder spoken last, so the next due time speaks this one.
     if (quiet::current().isQuiet())
         return;

@@ -9,6 +9,8 @@
 #include "store/DatabaseFile.h"
 #include "store/ReminderStore.h"
 #include "widgets/DesignUnits.h"
+#include "widgets/Notice.h"
+#include "widgets/StatusArea.h"
 #include "WindowGeometry.h"
 
 #include <QAccessible>
@@ -100,6 +102,8 @@ void Main::createControls() {
 
     pbStart = new QPushButton(startCaption(false), content);
     pbStart->setObjectName(QStringLiteral("pbStart"));
+    // Pressed while the cycle runs: a screen reader says a state change of the focused button, not its caption.
+    pbStart->setCheckable(true);
 
     //: Button that adds a new reminder to the list; the Hint quotes it by name, so keep both the same.
     pbAdd = new QPushButton(tr("Add", "reminder"), content);
@@ -171,7 +175,11 @@ void Main::createControls() {
     bottom->addWidget(tfSeconds);
     bottom->addWidget(lbSeconds);
     bottom->addStretch(1);
-    bottom->addWidget(lbCountdown);
+    auto* status = new StatusArea(content);
+    auto* statusRow = new QHBoxLayout(status);
+    statusRow->setContentsMargins({});
+    statusRow->addWidget(lbCountdown);
+    bottom->addWidget(status);
     tfSeconds->setFixedWidth(std::max(designed(kSecondsWidth), threeDigitWidth(tfSeconds)));
     // Room for the longest countdown from the start, so that the label does not grow while it counts: every count
     // an interval allows, so every plural form of the language is measured at its widest.
@@ -216,6 +224,8 @@ void Main::createControls() {
     NagList->setDefaultDropAction(Qt::MoveAction);
     NagList->setDragDropOverwriteMode(false);
 
+    m_notice = new Notice(content);
+
     m_delegate = new ReminderDelegate(NagList);
     NagList->setItemDelegate(m_delegate);
     connect(m_delegate, &ReminderDelegate::editorMoveRequested, this, &Main::NagList_CellKeyDown);
@@ -228,7 +238,7 @@ void Main::createControls() {
         announceSwitch(row);
     });
     connect(NagModel, &ReminderModel::textEdited, this, &Main::SaveTheCell);
-    connect(NagModel, &ReminderModel::rowDropped, this, &Main::NagList_DragReorderRows);
+    connect(NagModel, &ReminderModel::reordered, this, &Main::NagList_DragReorderRows);
 
     // What a screen reader announces. Buttons and labels are named by what they show, so that a listener hears
     // Start or Stop and the seconds left as they change; what they are for goes into the description. The
@@ -246,6 +256,10 @@ void Main::createControls() {
     //: Read by screen readers: what the number in the field means (the interval between spoken reminders, in
     //: seconds).
     tfSeconds->setAccessibleName(tr("Remind every how many seconds"));
+    // A screen reader names the field by its label, "Remind every"; the unit follows the value, as shown.
+    //: Read by screen readers after the interval's number: its unit, as the label after the field shows it
+    //: (without that label's full stop).
+    tfSeconds->setAccessibleDescription(tr("seconds", "interval's unit"));
     //: Read by screen readers.
     lbCountdown->setAccessibleDescription(tr("Countdown to the next reminder"));
     lbRemind->setBuddy(tfSeconds);
@@ -256,15 +270,6 @@ void Main::createControls() {
     connect(m_cycle, &SpokenCycle::countdownChanged, this, &Main::showCountdown);
     connect(m_cycle, &SpokenCycle::speak, this, &Main::speak);
     connect(tfSeconds, &QLineEdit::textChanged, this, &Main::tfSeconds_TextChange);
-    connect(m_list, &ReminderList::refused, this, &Main::tell);
-    // Show what is stored: the selector without the category another program deleted, and its first one.
-    connect(m_list, &ReminderList::categoryGone, this, [this] {
-        LoadCategories();
-        if (pmCategory->count() > 0)
-            pmCategory->setCurrentIndex(0);
-        else
-            m_list->clear();
-    });
     connect(tReorder, &QTimer::timeout, this, &Main::tReorder_Action);
     connect(pbAdd, &QPushButton::clicked, this, &Main::pbAdd_Action);
     connect(pbDelete, &QPushButton::clicked, this, &Main::pbDelete_Action);
@@ -291,7 +296,7 @@ void Main::Event_Open() {
 
     adjustLayout();
 
-    const StoredSettings settings = m_list->store().settings().value_or(StoredSettings{});
+    const StoredSettings settings = m_list->store().settings().valueOr({});
     setContentGeometry(
         openingGeometry(settings.geometry, this, centralWidget()->minimumSizeHint(), kDesignSize, menuBarHeight()));
     tfSeconds->setText(settings.seconds);
@@ -328,12 +333,13 @@ void Main::Event_Close() {
         return;
     const QRect g = contentGeometry();
     const StoredGeometry now{g.top(), g.left(), g.height(), g.width()};
-    if (!m_list->store().storeClosingState(selectedCategoryId(),
-                                           isStorableGeometry(now) ? std::optional(now) : std::nullopt))
+    if (const Result<void> stored = m_list->store().storeClosingState(
+            selectedCategoryId(), isStorableGeometry(now) ? std::optional(now) : std::nullopt);
+        !stored)
         //: The window's place on the screen (not a trading position) and the selected category. %1 is the
         //: reason in the database's own words.
         MessageBox::information(
-            this, tr("Couldn't save the window's position and category. Error: %1").arg(m_list->store().errorText()));
+            this, tr("Couldn't save the window's position and category. Error: %1").arg(stored.error().reason));
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -347,7 +353,7 @@ void Main::LoadCategories() {
     pmCategory->clear();
     if (!hasDatabase())
         return;
-    for (const Category& category : m_list->store().categories().value_or(std::vector<Category>{}))
+    for (const Category& category : m_list->store().categories().valueOr({}))
         pmCategory->addItem(category.name, category.id);
     // A combo box selects its first item by itself; the callers choose what to select.
     pmCategory->setCurrentIndex(-1);
@@ -360,7 +366,8 @@ void Main::pmCategory_Change(int index) {
 }
 
 void Main::LoadReminders(qint64 categoryId) {
-    m_list->load(categoryId);
+    // A read the database refuses is retried by the list until it succeeds; Start tells why it failed.
+    (void)m_list->load(categoryId);
     placeCursorOnSelection();
 }
 
@@ -395,21 +402,33 @@ void Main::showSavedCategory(qint64 categoryId, bool stopCycle) {
 void Main::announceSwitch(int row) {
     if (row < 0 || row >= NagModel->rowCount())
         return;
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(NagList);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    QAccessibleInterface* cell = table ? table->cellAt(row, ReminderModel::OnColumn) : nullptr;
-    if (!cell)
-        return;
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent stateChange(cell, changed);
-    QAccessible::updateAccessibility(&stateChange);
-    QAccessibleEvent description(cell, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&description);
+    m_notice->say(NagModel->index(row, ReminderModel::OnColumn).data(Qt::AccessibleTextRole).toString());
 }
 
-void Main::tell(const QString& message) {
-    MessageBox::information(this, message);
+void Main::announceCurrentCell() {
+    const QModelIndex current = NagList->currentIndex();
+    if (!NagList->hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(NagList);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void Main::tell(const Error& refusal) {
+    if (const std::optional<QString> message = m_list->refusalMessage(refusal))
+        MessageBox::information(this, *message);
+}
+
+void Main::showStoredCategories() {
+    LoadCategories();
+    if (pmCategory->count() > 0)
+        pmCategory->setCurrentIndex(0);
+    else
+        m_list->clear();
 }
 
 int Main::menuBarHeight() const {

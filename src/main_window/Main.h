@@ -8,6 +8,9 @@
 #include <QMainWindow>
 
 class MenuBar1;
+struct Error;
+class Notice;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -122,9 +125,15 @@ private:
     void showCountdown(const QString& text);
     void speak(const QString& text);
     void showSpeechProblem(const QString& cause);
-    void tell(const QString& message);
-    // Tells assistive technology that a reminder's switch changed, in its state and in words.
+    // Tells of a change the list refused, in the list's words; nothing once a replaced file has been told.
+    void tell(const Error& refusal);
+    // Shows what is stored once another program deleted the shown category: the selector without it, and its
+    // first one.
+    void showStoredCategories();
+    // Says a reminder's new switch to a screen reader, wherever in the row its place is.
     void announceSwitch(int row);
+    // Tells a screen reader the list's cell that has the keyboard focus, so that it reads that row.
+    void announceCurrentCell();
     void adjustLayout();
     bool hasDatabase() const;
     int menuBarHeight() const;
@@ -142,6 +151,7 @@ private:
     QLabel* lbRemind;
     QLineEdit* tfSeconds;
     QLabel* lbCountdown;
+    Notice* m_notice;
 
     // The list's work and the window's connection to the database.
     ReminderList* m_list;

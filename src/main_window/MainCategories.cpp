@@ -39,9 +39,9 @@ void Main::_mDeleteCategory_Action() {
     }
     if (!hasDatabase())
         return;
-    if (!m_list->store().deleteCategory(*category)) {
+    if (const Result<void> deleted = m_list->store().deleteCategory(*category); !deleted) {
         //: %1 is the reason in the database's own words.
-        MessageBox::information(this, tr("Couldn't delete the category. Error: %1").arg(m_list->store().errorText()));
+        MessageBox::information(this, tr("Couldn't delete the category. Error: %1").arg(deleted.error().reason));
         return;
     }
     m_list->clear();

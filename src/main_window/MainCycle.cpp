@@ -45,6 +45,8 @@ void Main::pbStart_Action() {
         m_cycle->stop();
     else
         startCycle();
+    // A click presses the button by itself; a Start that was refused leaves it up again.
+    pbStart->setChecked(m_cycle->isRunning());
 }
 
 void Main::startCycle() {
@@ -61,9 +63,9 @@ void Main::startCycle() {
         break;
     }
     // Another program holds the file: the run goes on with the list as shown, and the user knows why.
-    if (const QString problem = m_list->readProblem(); !problem.isEmpty())
+    if (const std::optional<Error>& problem = m_list->readProblem())
         //: %1 is the reason in the database's own words.
-        MessageBox::information(this, tr("Couldn't read your reminders. Error: %1").arg(problem));
+        MessageBox::information(this, tr("Couldn't read your reminders. Error: %1").arg(problem->reason));
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {
@@ -91,6 +93,7 @@ QString Main::startCaption(bool running) {
 
 void Main::onCycleRunning(bool running) {
     pbStart->setText(startCaption(running));
+    pbStart->setChecked(running);
     for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
                        static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
         w->setEnabled(!running);
@@ -114,17 +117,18 @@ void Main::tfSeconds_TextChange(const QString& text) {
     // An empty field has no number to store; the stored interval keeps its value.
     if (text.isEmpty())
         return;
-    if (m_list->store().setInterval(cycle::intervalSeconds(text))) {
+    const Result<void> stored = m_list->store().setInterval(cycle::intervalSeconds(text));
+    if (stored) {
         m_intervalError.clear();
         return;
     }
-    // Said once for each kind of failure, not at every keystroke.
-    const QString error = m_list->store().errorText();
-    if (error == m_intervalError)
-        return;
-    m_intervalError = error;
+    // The same message is said once, not at every keystroke.
     //: %1 is the reason in the database's own words.
-    MessageBox::information(this, tr("Couldn't save your change. Error: %1").arg(error));
+    const QString message = tr("Couldn't save your change. Error: %1").arg(stored.error().reason);
+    if (message == m_intervalError)
+        return;
+    m_intervalError = message;
+    MessageBox::information(this, message);
 }
 
 void Main::speak(const QString& text) {
@@ -134,10 +138,9 @@ void Main::speak(const QString& text) {
 }
 
 void Main::showSpeechProblem(const QString& cause) {
-    //: %1 is one of the speech service's causes (a small first letter, no full stop). The cycle is the run of
-    //: spoken reminders started with Start.
-    MessageBox::information(this,
-                            tr("The reminders can't be spoken: %1. The cycle goes on without speech.").arg(cause));
+    //: %1 is one of the speech service's causes (a small first letter, no full stop). Speech is tried again by
+    //: itself: the reminders go on being spoken once the service answers.
+    MessageBox::information(this, tr("The reminders can't be spoken: %1. Speech will be tried again.").arg(cause));
 }
 
 void Main::stopCycleIfRunning() {

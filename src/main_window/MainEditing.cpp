@@ -20,8 +20,10 @@ void Main::NagList_CellClick(int row, int column) {
 }
 
 void Main::NagList_CellAction(int row, int column) {
-    if (column == ReminderModel::OnColumn)
-        m_list->storeSwitch(row);
+    if (column == ReminderModel::OnColumn) {
+        if (const Result<void> stored = m_list->storeSwitch(row); !stored)
+            tell(stored.error());
+    }
 }
 
 void Main::NagList_CellKeyDown(const QModelIndex& edited, int offset) {
@@ -38,9 +40,13 @@ void Main::NagList_CellKeyDown(const QModelIndex& edited, int offset) {
 bool Main::eventFilter(QObject* watched, QEvent* event) {
     // The spoken cycle moves the selection without the keyboard's place in the list; coming into the list, the
     // keyboard (and a screen reader with it) starts at the selected reminder.
-    if (watched == NagList && event->type() == QEvent::FocusIn &&
-        NagList->currentIndex().row() != m_list->selectedRow())
-        placeCursorOnSelection();
+    if (watched == NagList && event->type() == QEvent::FocusIn) {
+        if (NagList->currentIndex().row() != m_list->selectedRow())
+            placeCursorOnSelection();
+        // Qt tells a screen reader only that the list got the focus, not which row has it; told once the focus
+        // has arrived, the screen reader reads that reminder.
+        QTimer::singleShot(0, this, &Main::announceCurrentCell);
+    }
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))
@@ -84,7 +90,8 @@ void Main::NagList_Close() {
 }
 
 void Main::SaveTheCell(int row, const QString& before) {
-    m_list->storeText(row, before);
+    if (const Result<void> stored = m_list->storeText(row, before); !stored)
+        tell(stored.error());
 }
 
 void Main::NagList_DragReorderRows() {
@@ -99,7 +106,8 @@ void Main::MoveRow(int row, int offset) {
 }
 
 void Main::tReorder_Action() {
-    m_list->saveOrder();
+    if (const Result<void> stored = m_list->saveOrder(); !stored)
+        tell(stored.error());
 }
 
 void Main::pbAdd_Action() {
@@ -108,10 +116,15 @@ void Main::pbAdd_Action() {
         MessageBox::information(this, tr("Please select a category first."));
         return;
     }
-    if (const std::optional<int> row = m_list->addReminder(*category)) {
+    const Result<int> row = m_list->addReminder(*category);
+    if (row) {
         placeCursorOnSelection();
         NagList->scrollTo(NagModel->index(*row, ReminderModel::TextColumn));
+        return;
     }
+    MessageBox::information(this, ReminderList::addRefusedMessage(row.error()));
+    if (row.error().kind == Error::Kind::CategoryGone)
+        showStoredCategories();
 }
 
 void Main::pbDelete_Action() {
@@ -127,7 +140,8 @@ void Main::pbDelete_Action() {
     if (MessageBox::question(this, question) != MessageBox::Yes) {
         // No deletes nothing, yet ends as every change of the list ends, with the renumbering: the stored order
         // matches the rows as shown whatever came before (a refused write, another program's change).
-        m_list->saveOrder();
+        if (const Result<void> stored = m_list->saveOrder(); !stored)
+            tell(stored.error());
         return;
     }
     if (id < 1) {
@@ -135,6 +149,7 @@ void Main::pbDelete_Action() {
         MessageBox::information(this, tr("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
-    m_list->deleteReminder(id);
+    if (const Result<void> deleted = m_list->deleteReminder(id); !deleted)
+        tell(deleted.error());
     placeCursorOnSelection();
 }

@@ -19,6 +19,6 @@ void Main::_mExport_Action() {
                                     tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    if (const QString problem = ReminderList::writeExport(fileName, texts); !problem.isEmpty())
-        MessageBox::information(this, problem);
+    if (const Result<void> written = ReminderList::writeExport(fileName, texts); !written)
+        MessageBox::information(this, ReminderList::exportRefusedMessage(fileName, written.error()));
 }

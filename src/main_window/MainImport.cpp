@@ -18,10 +18,12 @@ void Main::_mImport_Action() {
                                     tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    const ReminderList::ImportResult result = m_list->importFile(*category, fileName);
+    const Result<ReminderList::Imported> imported = m_list->importFile(*category, fileName);
     // The first of them, where they begin.
-    if (result.firstRow >= 0)
-        NagList->scrollTo(NagModel->index(result.firstRow, ReminderModel::TextColumn),
+    if (imported && imported->firstRow >= 0)
+        NagList->scrollTo(NagModel->index(imported->firstRow, ReminderModel::TextColumn),
                           QAbstractItemView::PositionAtTop);
-    MessageBox::information(this, result.message);
+    if (!imported && imported.error().kind == Error::Kind::CategoryGone)
+        showStoredCategories();
+    MessageBox::information(this, ReminderList::importMessage(fileName, imported));
 }

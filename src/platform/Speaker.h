@@ -19,8 +19,13 @@ public:
     virtual void stop() = 0;
     // Gets ready to speak without waiting for it, so that the first text is not held up by the set-up.
     virtual void prepare() = 0;
+    // Whether the program's own speech is going on: a text handed over has not ended yet.
+    virtual bool isSpeaking() const = 0;
 
 signals:
+    // The program's own speech ended (spoken to its end, cut short by a lost service, or given up on) and
+    // nothing handed over follows it at once. Not sent for stop().
+    void silent();
     // Speech does not work; cause says why, in words for the user, without a closing full stop (the user's message
     // adds one). Said once per outage: again only after speech has worked in between.
     void problem(const QString& cause);
@@ -46,7 +51,9 @@ signals:
 };
 
 // A speaker over an engine that would cut off speech in progress: a text handed over while the engine
-// speaks waits until it is done. At most one text waits; a newer one replaces it.
+// speaks waits until it is done. At most one text waits; a newer one replaces it. A text the engine failed
+// before it began to speak it was heard by nobody: it is tried again every second until a service speaks it, and
+// counts as being spoken meanwhile, so that what follows waits for it.
 class QueuedSpeaker : public Speaker {
     Q_OBJECT
 
@@ -58,22 +65,28 @@ public:
     void stop() override;
     void prepare() override;
 
-    bool isSpeaking() const { return m_speaking; }
+    bool isSpeaking() const override { return m_speaking; }
     QString waiting() const { return m_waiting.value_or(QString()); }
 
     // How long a text may go without the engine saying it ended before it counts as ended anyway: an
     // engine without a sound device may never report the end.
     static qint64 giveUpAfterMs(const QString& text);
+    // How long a text that found no service waits before it is tried again.
+    static constexpr int retryAfterMs = 1000;
 
 private:
     void sayNow(const QString& text);
     void onBegan();
-    void onFinished();
+    // The text being spoken is over, however: the one waiting goes next, or speech falls silent.
+    void onEnded();
     void onFailed(const QString& cause);
 
     SpeechEngine* m_engine;
     QTimer* m_giveUp;
+    QTimer* m_retry;
     bool m_speaking = false;
+    bool m_began = false;             // the engine began the text being spoken: part of it was heard
+    QString m_text;                   // the text being spoken
     std::optional<QString> m_waiting; // an empty text may wait too
     bool m_problemSaid = false;       // for the outage going on
 };

@@ -8,17 +8,18 @@
 #include <libspeechd.h>
 #include <memory>
 #include <optional>
-#include <poll.h>
 #include <pthread.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QThread>
-#include <QTimer>
 #include <signal.h>
+#include <sys/epoll.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // libspeechd writes to its socket with a plain write(): a service that ends while a text is handed over would end
@@ -29,9 +30,6 @@ void ignoreBrokenPipes() {
         signal(SIGPIPE, SIG_IGN);
 }
 
-// How often a connection is checked for a service that went away: libspeechd itself never says so, and a text
-// being spoken would otherwise wait for an end that never comes.
-constexpr int watchIntervalMs = 250;
 // The service's voices, read from its reply here: libspeechd's own list call looks for each line from the start of
 // the reply again, which takes seconds for the thirteen thousand voices of espeak-ng with its variations.
 std::optional<QList<speech::OfferedVoice>> listVoices(SPDConnection* connection) {
@@ -98,11 +96,16 @@ private:
     void chooseVoice();
     void close();
     bool sayOn(const QString& text);
-    void watch();
+    void watchForHangUp();
+    void onHangUp();
 
     SPDConnection* m_connection = nullptr;
+    // libspeechd never says that its service went away, and a text being spoken would wait for an end that never
+    // comes. The socket's hang-up is watched instead, through an epoll set that wakes for nothing else: the
+    // socket itself is readable at every reply and event, which libspeechd's own thread reads.
     int m_watched = -1; // a duplicate of the connection's socket, which libspeechd may close under us
-    QTimer* m_watch;
+    int m_hangUps = -1; // the epoll set that holds it
+    QSocketNotifier* m_hangUpNotifier = nullptr;
     // The voice, chosen once from the service's list and kept for the connections after; empty: the service's
     // default. Unset until a list was read.
     std::optional<std::optional<speech::OfferedVoice>> m_voice;
@@ -131,9 +134,7 @@ void onSpeechEvent(size_t message, size_t /*client*/, SPDNotificationType type) 
 }
 } // namespace
 
-SpeechdWorker::SpeechdWorker() : m_watch(new QTimer(this)) {
-    m_watch->setInterval(watchIntervalMs);
-    connect(m_watch, &QTimer::timeout, this, &SpeechdWorker::watch);
+SpeechdWorker::SpeechdWorker() {
     const QMutexLocker lock(&workersMutex);
     workers.append(this);
 }
@@ -171,7 +172,7 @@ bool SpeechdWorker::open() {
     m_connection->callback_begin = onSpeechEvent;
     m_connection->callback_end = onSpeechEvent;
     m_connection->callback_cancel = onSpeechEvent;
-    m_watched = fcntl(m_connection->socket, F_DUPFD_CLOEXEC, 0);
+    watchForHangUp();
     if (spd_set_notification_on(m_connection, static_cast<SPDNotification>(SPD_BEGIN | SPD_END | SPD_CANCEL)) != 0) {
         //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
         //: letter, no full stop.
@@ -180,8 +181,18 @@ bool SpeechdWorker::open() {
         return false;
     }
     chooseVoice();
-    m_watch->start();
     return true;
+}
+
+void SpeechdWorker::watchForHangUp() {
+    m_watched = fcntl(m_connection->socket, F_DUPFD_CLOEXEC, 0);
+    m_hangUps = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event watched{};
+    watched.events = EPOLLRDHUP; // a hang-up and an error are always reported
+    if (m_watched < 0 || m_hangUps < 0 || epoll_ctl(m_hangUps, EPOLL_CTL_ADD, m_watched, &watched) != 0)
+        return; // unwatched, a loss shows when the next text is handed over
+    m_hangUpNotifier = new QSocketNotifier(m_hangUps, QSocketNotifier::Read, this);
+    connect(m_hangUpNotifier, &QSocketNotifier::activated, this, &SpeechdWorker::onHangUp);
 }
 
 void SpeechdWorker::chooseVoice() {
@@ -200,10 +211,15 @@ void SpeechdWorker::chooseVoice() {
 }
 
 void SpeechdWorker::close() {
-    m_watch->stop();
-    if (m_watched >= 0)
-        ::close(m_watched);
-    m_watched = -1;
+    if (m_hangUpNotifier) {
+        // Called from its own signal too: it goes once the event loop is back.
+        m_hangUpNotifier->setEnabled(false);
+        m_hangUpNotifier->deleteLater();
+        m_hangUpNotifier = nullptr;
+    }
+    for (int* fd : {&m_hangUps, &m_watched})
+        if (*fd >= 0)
+            ::close(std::exchange(*fd, -1));
     if (m_connection)
         spd_close(m_connection);
     m_connection = nullptr;
@@ -267,10 +283,7 @@ void SpeechdWorker::onEvent(int message, SPDNotificationType type) {
     }
 }
 
-void SpeechdWorker::watch() {
-    pollfd watched{m_watched, POLLRDHUP, 0};
-    if (m_watched < 0 || poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLHUP | POLLRDHUP | POLLERR)))
-        return;
+void SpeechdWorker::onHangUp() {
     const bool speaking = m_message >= 0;
     //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
     //: letter, no full stop.

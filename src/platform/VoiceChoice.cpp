@@ -7,6 +7,7 @@
 namespace {
 struct Tag {
     QLocale::Language language = QLocale::AnyLanguage;
+    QString script;    // title case ("Latn"); empty when the tag names none
     QString territory; // upper case; empty when the tag names none
 };
 
@@ -15,9 +16,14 @@ Tag parse(const QString& tag) {
     const QStringList parts = tag.split(separator);
     Tag parsed;
     parsed.language = QLocale::codeToLanguage(parts.value(0).toLower());
-    // The territory is the first subtag after the language of two letters or three digits (a script has four).
+    // A script is a subtag of four letters after the language, the territory the first subtag of two letters or
+    // three digits.
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QString& part = parts.at(i);
+        if (i == 1 && part.size() == 4 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); })) {
+            parsed.script = part.left(1).toUpper() + part.mid(1).toLower(); // as Qt spells it: Latn
+            continue;
+        }
         const bool letters = part.size() == 2 && part.at(0).isLetter() && part.at(1).isLetter();
         const bool digits =
             part.size() == 3 && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
@@ -40,9 +46,13 @@ std::optional<speech::OfferedVoice> speech::chooseVoice(const QList<OfferedVoice
     const bool bare = desktop.language() == QLocale::C || desktop.language() == QLocale::AnyLanguage;
     const QLocale::Language wanted = bare ? QLocale::English : desktop.language();
     const QString desktopTerritory = bare ? QString() : territoryCode(desktop.territory());
+    // The script the desktop's text is written in: a voice for another one (English in the Shavian alphabet, Persian
+    // in Latin letters) reads it wrongly or not at all.
+    const QLocale::Script desktopScript = bare ? QLocale(QLocale::English).script() : desktop.script();
 
-    // Lower is better: the language, then how well the territory fits, then a plain voice before a variation.
-    using Rank = std::tuple<int, int, int>;
+    // Lower is better: the language, then a voice for the desktop's script before one for another script, then how
+    // well the territory fits, then a plain voice before a variation.
+    using Rank = std::tuple<int, int, int, int>;
     std::optional<Rank> best;
     std::optional<OfferedVoice> chosen;
     for (const OfferedVoice& voice : offered) {
@@ -63,7 +73,10 @@ std::optional<speech::OfferedVoice> speech::chooseVoice(const QList<OfferedVoice
             territory = 1;
         else if (tag.territory == main)
             territory = 2;
-        const Rank rank{language, territory, voice.variant == QLatin1String("none") || voice.variant.isEmpty() ? 0 : 1};
+        const QLocale::Script expected = language == 0 ? desktopScript : QLocale(tag.language).script();
+        const int script = tag.script.isEmpty() || QLocale::codeToScript(tag.script) == expected ? 0 : 1;
+        const Rank rank{language, script, territory,
+                        voice.variant == QLatin1String("none") || voice.variant.isEmpty() ? 0 : 1};
         if (!best || rank < *best) {
             best = rank;
             chosen = voice;

@@ -58,33 +58,33 @@ std::vector<qint64> ReminderList::listedIds(int skipRow) const {
     return ids;
 }
 
-bool ReminderList::load(qint64 categoryId) {
+Result<void> ReminderList::load(qint64 categoryId) {
     return read(categoryId, true);
 }
 
-bool ReminderList::read(qint64 categoryId, bool wait) {
+Result<void> ReminderList::read(qint64 categoryId, bool wait) {
     if (!isOpen()) {
         clear();
-        return false;
+        return m_store->opened();
     }
-    std::optional<std::vector<Reminder>> rows =
+    Result<std::vector<Reminder>> rows =
         m_store->reminders(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No);
     if (!rows) {
-        m_readProblem = m_store->errorText();
+        m_readProblem = rows.error();
         // Another program holds the file: keep showing this category's rows until it can be read again.
         if (m_shownCategory != categoryId)
             m_model->clear();
         m_shownCategory = categoryId;
         m_retryReload->start();
-        return false;
+        return rows.error();
     }
     m_retryReload->stop();
-    m_readProblem.clear();
+    m_readProblem.reset();
     m_shownCategory = categoryId;
     // The same reminders read again keep the current index where it is (see ReminderModel::setReminders).
     m_model->setReminders(std::move(*rows));
     selectRow(0);
-    return true;
+    return {};
 }
 
 void ReminderList::clear() {
@@ -118,33 +118,35 @@ ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     if (const StartCheck shown = check(); shown != StartCheck::Ready)
         return shown;
     const int remembered = selectedRow();
-    read(categoryId, true);
+    (void)read(categoryId, true); // a refused read: readProblem() says why
     selectRow(remembered);
     // Another program may have switched every reminder off, or deleted them, since the list was read.
     return check();
 }
 
-void ReminderList::storeSwitch(int row) {
+Result<void> ReminderList::storeSwitch(int row) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
-        return;
+        return {};
     const Reminder& r = m_model->at(row);
-    if (m_store->setOn(r.id, r.on))
-        return;
+    Result<void> stored = m_store->setOn(r.id, r.on);
+    if (stored)
+        return stored;
     m_model->restore(row, !r.on, r.text);
-    reportRefusal();
+    return putBackLater(stored.error());
 }
 
-void ReminderList::storeText(int row, const QString& before) {
+Result<void> ReminderList::storeText(int row, const QString& before) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
-        return;
+        return {};
     // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
     if (const QString typed = m_model->at(row).text, line = store::oneLine(typed); line != typed)
         m_model->restore(row, m_model->at(row).on, line);
     const Reminder& r = m_model->at(row);
-    if (m_store->setText(r.id, r.text))
-        return;
+    Result<void> stored = m_store->setText(r.id, r.text);
+    if (stored)
+        return stored;
     m_model->restore(row, r.on, before);
-    reportRefusal();
+    return putBackLater(stored.error());
 }
 
 bool ReminderList::moveRow(int row, int offset) {
@@ -159,36 +161,29 @@ bool ReminderList::moveRow(int row, int offset) {
     return true;
 }
 
-void ReminderList::saveOrder() {
+Result<void> ReminderList::saveOrder() {
     if (!isOpen() || !m_shownCategory)
-        return;
-    if (!m_store->saveOrder(*m_shownCategory, listedIds())) {
+        return {};
+    if (Result<void> stored = m_store->saveOrder(*m_shownCategory, listedIds()); !stored) {
         m_model->restoreStoredOrder();
-        reportRefusal();
-        return;
+        return putBackLater(stored.error());
     }
     m_model->numberRows();
+    return {};
 }
 
-std::optional<int> ReminderList::addReminder(qint64 categoryId) {
+Result<int> ReminderList::addReminder(qint64 categoryId) {
     if (!isOpen())
-        return std::nullopt;
+        return m_store->opened().error();
     Reminder added;
     //: Stored as the new reminder's text, which the user then types over; from then on it is the user's data.
     added.text = tr("Click here and type your reminder.");
     added.on = true;
     // The list shows the category, unless the file could not be read when it was chosen.
-    const std::optional<qint64> id = m_store->addReminder(
-        categoryId, added.text, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
-    if (!id) {
-        //: The English misspelling (Someting) is kept on purpose; translate the meaning. %1 is the reason in the
-        //: database's own words.
-        emit refused(
-            tr("Someting went wrong. New reminder not added to database. Error: %1").arg(m_store->errorText()));
-        if (m_store->errorText() == ReminderStore::categoryGone())
-            emit categoryGone();
-        return std::nullopt;
-    }
+    const Result<qint64> id = m_store->addReminder(categoryId, added.text,
+                                                   m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
+    if (!id)
+        return id.error();
     added.id = *id;
     m_model->append(added);
     m_model->numberRows();
@@ -197,49 +192,47 @@ std::optional<int> ReminderList::addReminder(qint64 categoryId) {
     return row;
 }
 
-void ReminderList::deleteReminder(qint64 reminderId) {
+QString ReminderList::addRefusedMessage(const Error& error) {
+    //: The English misspelling (Someting) is kept on purpose; translate the meaning. %1 is the reason in the
+    //: database's own words.
+    return tr("Someting went wrong. New reminder not added to database. Error: %1").arg(error.reason);
+}
+
+Result<void> ReminderList::deleteReminder(qint64 reminderId) {
     const int row = rowOf(m_model->reminders(), reminderId);
-    if (row < 0 || !isOpen() || !m_shownCategory) {
-        saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
-        return;
-    }
-    if (!m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row))) {
-        reportRefusal();
-        return;
-    }
+    if (row < 0 || !isOpen() || !m_shownCategory)
+        return saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
+    if (Result<void> deleted = m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row)); !deleted)
+        return putBackLater(deleted.error());
     m_model->remove(row);
     m_model->numberRows();
     selectRow(0);
+    return {};
 }
 
-void ReminderList::reportRefusal() {
-    if (!m_store->isDetached())
-        //: %1 is the reason in the database's own words.
-        emit refused(tr("Couldn't save your change. Error: %1").arg(m_store->errorText()));
-    else if (!std::exchange(m_detachedSaid, true))
-        emit refused(m_store->errorText()); // a sentence of its own: restart to use the file now there
+Error ReminderList::putBackLater(const Error& error) {
     QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
+    return error;
 }
 
-QString ReminderList::exportFailure(const QString& fileName, const QString& reason) {
-    //: %1 is the file's name, %2 the reason (in the system's words, or "not a regular file").
-    return tr("Couldn't export reminders. Error: %1: %2").arg(fileName, reason);
-}
-
-QString ReminderList::importFailure(const QString& reason) {
-    //: %1 is the reason in the database's own words.
-    return tr("Couldn't import reminders. Error: %1").arg(reason);
+std::optional<QString> ReminderList::refusalMessage(const Error& error) {
+    if (error.kind != Error::Kind::Detached)
+        //: %1 is the reason in the database's own words.
+        return tr("Couldn't save your change. Error: %1").arg(error.reason);
+    if (std::exchange(m_detachedSaid, true))
+        return std::nullopt;
+    return error.reason; // a sentence of its own: restart to use the file now there
 }
 
 QStringList ReminderList::exportTexts() const {
     if (!isOpen())
         return {};
-    return m_store->allReminderTexts().value_or(QStringList{});
+    return m_store->allReminderTexts().valueOr({});
 }
 
-QString ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
-    if (const QString problem = TextFile::exportProblem(fileName); !problem.isEmpty())
-        return exportFailure(fileName, problem);
+Result<void> ReminderList::writeExport(const QString& fileName, const QStringList& texts) {
+    if (Result<void> target = TextFile::checkExportTarget(fileName); !target)
+        return target;
     // Written aside and put in place only when whole, so a failure leaves an existing file as it was.
     // Unbuffered, so that a write the system refuses (a full disk) fails at once with the system's reason.
     QSaveFile file(fileName);
@@ -253,44 +246,57 @@ QString ReminderList::writeExport(const QString& fileName, const QStringList& te
             return {};
     }
     // Read before the temporary file goes, which has a reason of its own.
-    const QString reason = file.errorString();
+    const Error failed{Error::Kind::File, file.errorString()};
     file.cancelWriting();
-    return exportFailure(fileName, reason);
+    return failed;
 }
 
-ReminderList::ImportResult ReminderList::importFile(qint64 categoryId, const QString& fileName) {
-    auto refuse = [&](const QString& reason) {
-        //: %1 is the file's name, %2 the reason (in the system's words, or one of the import's own).
-        return ImportResult{tr("Couldn't import reminders. Error: %1: %2").arg(fileName, reason)};
-    };
-    QString error;
-    const std::optional<QByteArray> bytes = TextFile::readForImport(fileName, &error);
+QString ReminderList::exportRefusedMessage(const QString& fileName, const Error& error) {
+    //: %1 is the file's name, %2 the reason (in the system's words, or "not a regular file").
+    return tr("Couldn't export reminders. Error: %1: %2").arg(fileName, error.reason);
+}
+
+Result<ReminderList::Imported> ReminderList::importFile(qint64 categoryId, const QString& fileName) {
+    const Result<QByteArray> bytes = TextFile::readForImport(fileName);
     if (!bytes)
-        return refuse(error);
-    const std::optional<QStringList> texts = remindersFromText(*bytes, &error);
+        return bytes.error();
+    const Result<QStringList> texts = remindersFromText(*bytes);
     if (!texts)
-        return refuse(error);
+        return texts.error();
     if (texts->isEmpty())
-        //: The chosen file holds no line with text.
-        return {tr("No reminders to import.")};
+        return Imported{};
     if (!isOpen())
-        return {importFailure(m_store->errorText())};
-    if (!m_store->importReminders(categoryId, *texts,
-                                  m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{})) {
-        if (m_store->errorText() == ReminderStore::categoryGone())
-            emit categoryGone();
-        return {importFailure(m_store->errorText())};
-    }
-    load(categoryId);
+        return m_store->opened().error();
+    if (Result<void> stored = m_store->importReminders(
+            categoryId, *texts, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
+        !stored)
+        return stored.error();
+    // A read refused now retries by itself; what was stored is shown then.
+    (void)load(categoryId);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());
     selectRow(first);
-    const int count = static_cast<int>(texts->size());
+    return Imported{static_cast<int>(texts->size()), first};
+}
+
+QString ReminderList::importMessage(const QString& fileName, const Result<Imported>& imported) {
+    if (!imported) {
+        // What is wrong with the file names the file; what the database refused concerns no file.
+        const Error& error = imported.error();
+        if (error.kind == Error::Kind::File)
+            //: %1 is the file's name, %2 the reason (in the system's words, or one of the import's own).
+            return tr("Couldn't import reminders. Error: %1: %2").arg(fileName, error.reason);
+        //: %1 is the reason in the database's own words.
+        return tr("Couldn't import reminders. Error: %1").arg(error.reason);
+    }
+    if (imported->count == 0)
+        //: The chosen file holds no line with text.
+        return tr("No reminders to import.");
     // English says one reminder in a text of its own; the other languages take the count's plural form.
-    if (count == 1)
+    if (imported->count == 1)
         //: Exactly one reminder was imported.
-        return {tr("Imported 1 reminder."), first};
+        return tr("Imported 1 reminder.");
     //: Two or more reminders were imported (one has a message of its own). %Ln writes the number in the desktop's
     //: digits.
-    return {tr("Imported %n reminders.", nullptr, count), first};
+    return tr("Imported %n reminders.", nullptr, imported->count);
 }

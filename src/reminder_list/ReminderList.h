@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/Error.h"
 #include "store/Reminder.h"
 
 #include <memory>
@@ -17,8 +18,8 @@ class ReminderStore;
 // The reminders of the shown category and everything done to them, without widgets: loading, switching,
 // editing, adding, deleting, moving and renumbering, putting the list back after a refused write, and the
 // export and import files. It owns the main window's connection to the database, the list's model and its
-// selection (the spoken cycle's only cursor). What the user must be told comes out as `refused` or as the
-// result of a call; the window shows it.
+// selection (the spoken cycle's only cursor). A call that fails returns its Error; the words the user reads for
+// it come from the list's message functions, one per message, and the window shows them.
 class ReminderList : public QObject {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ public:
     ~ReminderList() override;
     Q_DISABLE_COPY_MOVE(ReminderList)
 
-    // Whether the database file could be opened; without it every call does nothing.
+    // Whether the database file could be opened; without it every call does nothing (one that has a value to
+    // give fails as Error::Kind::NotOpen). The window says so once, as it opens.
     bool isOpen() const;
     // The connection, for the settings and categories the window reads and stores itself.
     ReminderStore& store() const { return *m_store; }
@@ -44,10 +46,10 @@ public:
 
     // Shows a category's reminders, the first one selected. When the file cannot be read (another program
     // holds it) the list keeps its rows if they are this category's and the read is tried again until it
-    // succeeds; false then.
-    bool load(qint64 categoryId);
-    // What the last read of the list that the database refused said; empty once a read succeeded.
-    QString readProblem() const { return m_readProblem; }
+    // succeeds; the error says why.
+    Result<void> load(qint64 categoryId);
+    // Why the database refused the last read of the list; nothing once a read succeeded.
+    const std::optional<Error>& readProblem() const { return m_readProblem; }
     // Shows no category.
     void clear();
     // Reads the shown category again, keeping the same reminder selected wherever it now stands. It follows a
@@ -62,52 +64,58 @@ public:
     // list as shown is checked and readProblem() says why.
     StartCheck reloadForStart(qint64 categoryId);
 
+    // The changes below store what the list shows. One the database refuses is put back in the list at once and
+    // the list is read again once the view is done with the rows it may be holding (a write may come from inside
+    // the view: a check box click, an editor closing); the error says why (refusalMessage).
+
     // Stores the switch of a row as the list shows it.
-    void storeSwitch(int row);
+    Result<void> storeSwitch(int row);
     // Stores a row's text as the list shows it; `before` is put back should the database refuse it.
-    void storeText(int row, const QString& before);
+    Result<void> storeText(int row, const QString& before);
     // Moves a row one place up (-1) or down (+1) in the list and keeps it selected; the new order is stored
     // by saveOrder(). False when there is no place to move it to.
     bool moveRow(int row, int offset);
     // Numbers the listed reminders 0, 1, ... in the database and in the order column.
-    void saveOrder();
-    // Adds a new reminder at the end of a category and selects it; its row, or nothing when it was not
-    // stored (then the user has been told).
-    std::optional<int> addReminder(qint64 categoryId);
+    Result<void> saveOrder();
     // Deletes the reminder with this ID, wherever it now stands. A reminder that is gone meanwhile leaves
     // the others numbered as they are.
-    void deleteReminder(qint64 reminderId);
+    Result<void> deleteReminder(qint64 reminderId);
+    // What the user is told of a change above that was refused: "Couldn't save your change. Error: " and the
+    // reason. A file removed or replaced is told once, in a sentence of its own; after that nothing: the list
+    // is only put back. Asked once for each refusal.
+    std::optional<QString> refusalMessage(const Error& error);
+
+    // Adds a new reminder at the end of a category and selects it; its row. Error::Kind::CategoryGone: another
+    // program deleted the category, the categories shown are out of date.
+    Result<int> addReminder(qint64 categoryId);
+    static QString addRefusedMessage(const Error& error);
 
     // The text of every reminder for the export; an empty list when there is nothing to export.
     QStringList exportTexts() const;
-    // Writes texts, one per line, to a file; empty on success, otherwise what to tell the user. An existing
-    // file is replaced only by a whole new one.
-    static QString writeExport(const QString& fileName, const QStringList& texts);
+    // Writes texts, one per line, to a file. An existing file is replaced only by a whole new one.
+    static Result<void> writeExport(const QString& fileName, const QStringList& texts);
+    static QString exportRefusedMessage(const QString& fileName, const Error& error);
 
-    struct ImportResult {
-        QString message;   // what to tell the user, on success as on failure
+    struct Imported {
+        int count = 0;     // none when the file holds no reminder
         int firstRow = -1; // the first imported reminder, selected; -1 when none was stored
     };
-    // Adds each line of a text file as a switched-on reminder at the end of a category and shows it.
-    ImportResult importFile(qint64 categoryId, const QString& fileName);
+    // Adds each line of a text file as a switched-on reminder at the end of a category and shows it. A file
+    // that cannot be imported is Error::Kind::File; Error::Kind::CategoryGone as for addReminder.
+    Result<Imported> importFile(qint64 categoryId, const QString& fileName);
+    // What the user is told after an import, whether it succeeded or not.
+    static QString importMessage(const QString& fileName, const Result<Imported>& imported);
 
 signals:
-    // The database refused a change made in the list: the list is put back as stored and reloaded.
-    void refused(const QString& message);
-    // A write found its category gone (another program deleted it): the categories must be read again.
-    void categoryGone();
     // The list was read again after a refusal and its selection put back.
     void reloaded();
 
 private:
-    // The database refused a write: tell why and show what it holds once the view is done with the rows it
-    // may be holding (a write may come from inside the view: a check box click, an editor closing).
-    void reportRefusal();
+    // The database refused a write: the list is read again once the view is done with its rows. Returns the
+    // error, for the call to hand on.
+    Error putBackLater(const Error& error);
     // Reads a category; wait says whether to wait out another program's lock.
-    bool read(qint64 categoryId, bool wait);
-    // The messages of a refused export (the file and why) and a refused import (why).
-    static QString exportFailure(const QString& fileName, const QString& reason);
-    static QString importFailure(const QString& reason);
+    Result<void> read(qint64 categoryId, bool wait);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;
@@ -115,7 +123,7 @@ private:
     std::optional<qint64> m_shownCategory;
     // Retries a reload that the database refused.
     QTimer* m_retryReload;
-    QString m_readProblem;
+    std::optional<Error> m_readProblem;
     // The database file was replaced or removed: said once, then every refused write is only put back.
     bool m_detachedSaid = false;
 };

@@ -102,8 +102,8 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
     case OnColumn:
         if (role == Qt::CheckStateRole)
             return r.on ? Qt::Checked : Qt::Unchecked;
-        // A screen reader says the switch in words, not only as a checked state.
-        if (role == Qt::AccessibleDescriptionRole)
+        // The cell's name for a screen reader, read with the row: Qt's check state alone is not spoken by Orca.
+        if (role == Qt::AccessibleTextRole)
             //: The reminder is switched on (it is spoken); read by screen readers.
             return r.on ? tr("on", "reminder switched")
                         //: The reminder is switched off (it is left out); read by screen readers.
@@ -210,7 +210,6 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     int destination = row;
     if (destination < 0)
         destination = parent.isValid() ? parent.row() : rowCount();
-    emit rowDropped();
     moveRows({}, source, 1, {}, destination);
     // The row has moved already; false keeps the view from removing the "dragged away" source row as well.
     return false;
@@ -230,5 +229,6 @@ bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     else
         std::rotate(from, from + 1, m_rows.begin() + destinationChild);
     endMoveRows();
+    emit reordered();
     return true;
 }

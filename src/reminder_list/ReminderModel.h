@@ -40,7 +40,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Rows are dragged within the list only: the drop moves the row itself.
+    // Rows are dragged within the list only. Qt 6.4's view drops through dropMimeData, which moves the row
+    // itself; Qt 6.8's moves it through moveRows and never calls dropMimeData for a move inside the view.
     Qt::DropActions supportedDropActions() const override;
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
@@ -56,8 +57,9 @@ signals:
     void checkToggled(int row);
     // The user changed a row's text; `before` is what it showed until then.
     void textEdited(int row, const QString& before);
-    // A dragged row is being dropped, before it moves (also when it lands where it was).
-    void rowDropped();
+    // A row has moved: dragged in the view (whichever way the view moves it) or moved by the keyboard. The new
+    // order is to be stored; a row that lands where it was moves nothing and says nothing.
+    void reordered();
 
 private:
     std::vector<Reminder> m_rows;

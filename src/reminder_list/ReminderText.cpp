@@ -10,12 +10,8 @@ QString notText() {
 }
 } // namespace
 
-std::optional<QStringList> remindersFromText(const QByteArray& bytes, QString* error) {
-    auto refuse = [&](const QString& why) -> std::optional<QStringList> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
+Result<QStringList> remindersFromText(const QByteArray& bytes) {
+    auto refuse = [](const QString& why) { return Error{Error::Kind::File, why}; };
     if (bytes.contains('\0'))
         return refuse(notText());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

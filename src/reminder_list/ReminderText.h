@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "store/Error.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,8 @@
 inline constexpr qsizetype kReminderLineLimit = 10'000;
 
 // The reminders a text file holds: one per non-blank line, with its line ending (LF, CRLF or a lone CR) and
-// surrounding spaces trimmed, in the file's order. Nothing when the bytes are not UTF-8 text (a NUL byte, an
-// invalid sequence): such a file is no list of reminders; nor when a line is longer than kReminderLineLimit
-// characters. Then error, when given, says why: "the file is not UTF-8 text", or "line N is longer than 10000
-// characters, the most a reminder may have".
-std::optional<QStringList> remindersFromText(const QByteArray& bytes, QString* error = nullptr);
+// surrounding spaces trimmed, in the file's order. Refused (Error::Kind::File) when the bytes are not UTF-8 text
+// (a NUL byte, an invalid sequence): such a file is no list of reminders, "the file is not UTF-8 text"; and when a
+// line is longer than kReminderLineLimit characters, "line N is longer than 10000 characters, the most a reminder
+// may have".
+Result<QStringList> remindersFromText(const QByteArray& bytes);

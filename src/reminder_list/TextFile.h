@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "store/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,14 +14,14 @@ namespace TextFile {
 // exhaust memory (the text is held a few times over while it is split and stored).
 inline constexpr qint64 kImportLimitBytes = 16 * 1024 * 1024;
 
-// The whole content of a regular file of at most kImportLimitBytes; nothing when it is not one, with the
-// reason in error ("not a regular file", the limit, or the system's words). Never waits: the kind of file is
+// The whole content of a regular file of at most kImportLimitBytes; when it is not one, why
+// (Error::Kind::File: "not a regular file", the limit, or the system's words). Never waits: the kind of file is
 // checked before it is opened, and it is opened non-blocking.
-std::optional<QByteArray> readForImport(const QString& fileName, QString* error);
+Result<QByteArray> readForImport(const QString& fileName);
 
-// Why an export must not be written to fileName: "not a regular file" when something other than a regular
-// file (a FIFO, a device, a folder, also through a link) is there, which writing would replace with a file.
-// Empty when nothing or a regular file is there.
-QString exportProblem(const QString& fileName);
+// Whether an export may be written to fileName: not when something other than a regular file (a FIFO, a device,
+// a folder, also through a link) is there, which writing would replace with a file (Error::Kind::File, "not a
+// regular file"). Nothing or a regular file there is fine.
+Result<void> checkExportTarget(const QString& fileName);
 
 } // namespace TextFile

@@ -18,7 +18,7 @@ bool isLock(const QSqlError& error) {
 
 // What the database itself said, without the driver's own words ("Unable to fetch row") after it; a lock
 // that outlasted the wait is also said in words a user knows what to do with.
-QString describe(const QSqlError& error) {
+Error describe(const QSqlError& error, Error::Kind kind = Error::Kind::Refused) {
     const QString own = error.databaseText().trimmed();
     QString text = own.isEmpty() ? error.text().trimmed() : own;
     if (isLock(error))
@@ -26,7 +26,13 @@ QString describe(const QSqlError& error) {
         text = QCoreApplication::translate("Connection", "%1 (another program is using the database file; try again "
                                                          "once it is done)")
                    .arg(text);
-    return text;
+    return {kind, text};
+}
+
+// What a call on a connection that could not be opened says; why it could not is said when it is opened.
+Error notOpen() {
+    //: Follows "Error:"; a small first letter, no full stop.
+    return {Error::Kind::NotOpen, QCoreApplication::translate("Connection", "the database file is not open")};
 }
 
 // Writers wait this long for a lock held by another connection or another copy of the program.
@@ -37,16 +43,15 @@ void Connection::setBusyTimeoutMs(int ms) {
     busyTimeoutMs = ms;
 }
 
-Connection::Connection(const QString& file, Mode mode)
+Connection::Connection(const QString& file)
     : m_name(QStringLiteral("kv-%1").arg(++connectionCount)), m_file(file), m_busyTimeoutMs(busyTimeoutMs) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // A URI with mode=rw keeps SQLite from creating a missing file behind our back.
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        (mode == Mode::Create ? QStringLiteral("?mode=rwc") : QStringLiteral("?mode=rw"));
+    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
     db.setDatabaseName(uri);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
-        m_lastError = describe(db.lastError());
+        m_opened = describe(db.lastError(), Error::Kind::NotOpen);
         return;
     }
     struct stat opened {};
@@ -72,32 +77,27 @@ QSqlDatabase Connection::db() const {
     return QSqlDatabase::database(m_name, false);
 }
 
-bool Connection::exec(const QString& sql, const QVariantList& values) {
+Result<void> Connection::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query(db());
-    if (!prepare(query, sql))
-        return false;
+    if (Result<void> prepared = prepare(query, sql); !prepared)
+        return prepared;
     for (const QVariant& value : values)
         query.addBindValue(value);
     return exec(query);
 }
 
-bool Connection::exec(QSqlQuery& query) {
+Result<void> Connection::exec(QSqlQuery& query) {
     if (query.exec())
-        return true;
-    m_lastError = describe(query.lastError());
-    return false;
+        return {};
+    return describe(query.lastError());
 }
 
-bool Connection::fail(const QString& text) {
-    m_lastError = text;
-    return false;
-}
-
-bool Connection::prepare(QSqlQuery& query, const QString& sql) {
+Result<void> Connection::prepare(QSqlQuery& query, const QString& sql) {
+    if (!isOpen())
+        return notOpen();
     if (query.prepare(sql))
-        return true;
-    m_lastError = describe(query.lastError());
-    return false;
+        return {};
+    return describe(query.lastError());
 }
 
 bool Connection::isDetached() {
@@ -109,35 +109,33 @@ bool Connection::isDetached() {
     return m_detached;
 }
 
-QString Connection::detachedText() const {
+Error Connection::detached() const {
     //: %1 is the database file's path.
-    return QCoreApplication::translate("Connection", "The database file %1 was removed or replaced by another program. "
-                                                     "Restart Kestrelvane to use the file now at that place.")
-        .arg(QDir::toNativeSeparators(m_file));
+    return {Error::Kind::Detached,
+            QCoreApplication::translate("Connection", "The database file %1 was removed or replaced by another "
+                                                      "program. Restart Kestrelvane to use the file now at that place.")
+                .arg(QDir::toNativeSeparators(m_file))};
 }
 
-bool Connection::withoutWaiting(const std::function<bool()>& body) {
-    // The timeout is the connection's own (sqlite3_busy_timeout), so no other connection is affected.
+void Connection::setBusyTimeout(int ms) {
     QSqlQuery pragma(db());
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
-    const bool done = body();
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(m_busyTimeoutMs));
-    return done;
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms));
 }
 
-bool Connection::transact(const std::function<bool()>& body) {
+Result<void> Connection::transact(const std::function<Result<void>()>& body) {
+    if (!isOpen())
+        return notOpen();
     if (isDetached())
-        return fail(detachedText());
+        return detached();
     QSqlDatabase d = db();
-    if (!d.transaction()) {
-        m_lastError = describe(d.lastError());
-        return false;
-    }
-    if (body()) {
+    if (!d.transaction())
+        return describe(d.lastError());
+    Result<void> done = body();
+    if (done) {
         if (d.commit())
-            return true;
-        m_lastError = describe(d.lastError());
+            return done;
+        done = describe(d.lastError());
     }
     d.rollback();
-    return false;
+    return done;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Error.h"
+
 #include <functional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -10,53 +12,54 @@
 // works on the database holds one of its own.
 class Connection {
 public:
-    enum class Mode {
-        OpenExisting, // fails when the file is missing; never creates it
-        Create,       // creates the file when it is missing
-    };
-
-    explicit Connection(const QString& file, Mode mode = Mode::OpenExisting);
+    // Fails when the file is missing: a connection never creates the database file.
+    explicit Connection(const QString& file);
     ~Connection();
     Q_DISABLE_COPY_MOVE(Connection)
 
     bool isOpen() const;
+    // Why the file could not be opened (Error::Kind::NotOpen, the database's words), or success.
+    const Result<void>& opened() const { return m_opened; }
     QSqlDatabase db() const;
-    // The message of the last failure on this connection, for the user.
-    QString errorText() const { return m_lastError; }
 
-    // Prepares sql, binds values to its ? in order and runs it. A failure is recorded for errorText().
-    bool exec(const QString& sql, const QVariantList& values = {});
-    // Runs an already prepared and bound query, recording a failure likewise.
-    bool exec(QSqlQuery& query);
+    // Prepares sql, binds values to its ? in order and runs it.
+    Result<void> exec(const QString& sql, const QVariantList& values = {});
+    // Runs an already prepared and bound query.
+    Result<void> exec(QSqlQuery& query);
+    // Prepares sql on query.
+    Result<void> prepare(QSqlQuery& query, const QString& sql);
 
-    // Records a failure of the caller's own finding (a row that is gone) for errorText(); returns false.
-    bool fail(const QString& text);
-    // Prepares sql on query, recording a failure like exec().
-    bool prepare(QSqlQuery& query, const QString& sql);
-
-    // Runs body in one transaction: commits when it returns true, rolls back otherwise. Returns whether
-    // the whole of it was stored. Refused, with detachedText() as the error, once the file at the path is no
-    // longer the one this connection opened.
-    bool transact(const std::function<bool()>& body);
+    // Runs body in one transaction: commits when it succeeds, rolls back otherwise, and returns body's error or
+    // the commit's. Refused (Error::Kind::Detached) once the file at the path is no longer the one this
+    // connection opened.
+    Result<void> transact(const std::function<Result<void>()>& body);
 
     // Runs body with a busy timeout of zero: a statement that meets another connection's lock fails at once
     // instead of waiting, so that a call the program repeats anyway never holds up the user-interface thread.
-    bool withoutWaiting(const std::function<bool()>& body);
+    template <class Body> auto withoutWaiting(Body&& body) {
+        // The timeout is the connection's own (sqlite3_busy_timeout), so no other connection is affected.
+        setBusyTimeout(0);
+        auto done = body();
+        setBusyTimeout(m_busyTimeoutMs);
+        return done;
+    }
 
     // True once the file at the path this connection was opened on has been deleted or replaced by another
     // file (compared by device and inode): what is written after that would land in a file nobody sees again.
     // It stays true for the life of the connection.
     bool isDetached();
-    // What a refused write says then, with the file's path.
-    QString detachedText() const;
 
     // Test seam: how long connections opened from now on wait for another connection's lock.
     static void setBusyTimeoutMs(int ms);
 
 private:
+    // What a refused write says once the file is detached, with the file's path.
+    Error detached() const;
+    void setBusyTimeout(int ms);
+
     QString m_name;
     QString m_file;
-    QString m_lastError;
+    Result<void> m_opened;
     int m_busyTimeoutMs = 0;
     // The opened file's identity, 0 and 0 when it could not be told.
     quint64 m_device = 0;

@@ -37,24 +37,27 @@ const char* const kSeedReminders[] = {
 // A new file's settings: ID, MainTop, MainLeft, MainHeight, MainWidth, Seconds; LastCategory stays NULL.
 const QVariantList kDefaultSettings{1, 100, 100, 600, 915, 60};
 
-bool seed(Connection& connection) {
+Result<void> seed(Connection& connection) {
     for (const char* statement : kSchema) {
-        if (!connection.exec(QString::fromLatin1(statement)))
-            return false;
+        if (Result<void> made = connection.exec(QString::fromLatin1(statement)); !made)
+            return made;
     }
-    if (!store::ensureSettingsRow(connection))
-        return false;
-    if (!connection.exec(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?, ?)"),
-                         {1, QStringLiteral("Trading Reminders")}))
-        return false;
+    if (Result<void> settings = store::ensureSettingsRow(connection); !settings)
+        return settings;
+    if (Result<void> category = connection.exec(QStringLiteral("INSERT INTO Category (ID, Name) VALUES (?, ?)"),
+                                                {1, QStringLiteral("Trading Reminders")});
+        !category)
+        return category;
     int order = 1;
     for (const char* text : kSeedReminders) {
-        if (!connection.exec(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                                            "VALUES (?, ?, ?, ?, ?)"),
-                             {QString::fromUtf8(text), QStringLiteral("on"), 0, 1, order++}))
-            return false;
+        if (Result<void> reminder =
+                connection.exec(QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                               "VALUES (?, ?, ?, ?, ?)"),
+                                {QString::fromUtf8(text), QStringLiteral("on"), 0, 1, order++});
+            !reminder)
+            return reminder;
     }
-    return true;
+    return {};
 }
 
 // The tables and the columns of each that the program reads or writes.
@@ -67,9 +70,9 @@ const struct {
     {"Nag", {"ID", "Reminder", "OnOff", "Interval", "CategoryID", "TheOrder"}},
 };
 
-// What could not be done and the system's own words why.
-QString systemError(const QString& what, int error) {
-    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)));
+// What could not be done (in the user's language) and the system's own words why.
+Error systemError(const QString& what, int error) {
+    return {Error::Kind::File, QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 // A database being made holds a lock (flock, which SQLite's own POSIX locks do not touch) on its temporary file
@@ -95,15 +98,13 @@ void removeLeftovers(const QString& file) {
 }
 
 // A new temporary file, made by mkstemp (so never through a link) with the permissions SQLite gives a file it
-// creates, and locked; -1 with the reason in error when it cannot be made.
-int makeTemporaryFile(const QString& file, QByteArray* name, QString* error) {
+// creates, and locked: its descriptor, which the caller closes.
+Result<int> makeTemporaryFile(const QString& file, QByteArray* name) {
     *name = QFile::encodeName(file) + store::kTemporaryFileEnding + "XXXXXX";
     const int fd = ::mkostemp(name->data(), O_CLOEXEC);
-    if (fd < 0) {
+    if (fd < 0)
         //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
-        *error = systemError(QCoreApplication::translate("DatabaseFile", "cannot make a file in the folder"), errno);
-        return -1;
-    }
+        return systemError(QCoreApplication::translate("DatabaseFile", "cannot make a file in the folder"), errno);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0644 & ~mask);
@@ -112,7 +113,7 @@ int makeTemporaryFile(const QString& file, QByteArray* name, QString* error) {
 }
 
 // Renames the made file to its place unless something is there already; a link there is not followed.
-bool putInPlace(const QByteArray& made, const QString& file, QString* error) {
+Result<void> putInPlace(const QByteArray& made, const QString& file) {
     const QByteArray target = QFile::encodeName(file);
     struct stat there {};
     // A zero-byte file holds nothing: it goes, the one case where something there is replaced.
@@ -126,14 +127,14 @@ bool putInPlace(const QByteArray& made, const QString& file, QString* error) {
             ::unlink(made.constData());
     }
     if (result != 0) {
-        //: Why a new database file could not be made; a small first letter, no full stop.
-        *error = errno == EEXIST
-                     ? QCoreApplication::translate("DatabaseFile", "another file of that name was made meanwhile")
-                     //: Why a new database file could not be made; a small first letter. Followed by
-                     //: ": " and the system's words.
-                     : systemError(QCoreApplication::translate("DatabaseFile", "cannot rename the new file into place"),
-                                   errno);
-        return false;
+        return errno == EEXIST
+                   //: Why a new database file could not be made; a small first letter, no full stop.
+                   ? Error{Error::Kind::File,
+                           QCoreApplication::translate("DatabaseFile", "another file of that name was made meanwhile")}
+                   //: Why a new database file could not be made; a small first letter. Followed by ": " and the
+                   //: system's words.
+                   : systemError(QCoreApplication::translate("DatabaseFile", "cannot rename the new file into place"),
+                                 errno);
     }
     // The rename itself is made durable with the folder.
     const int folder =
@@ -142,7 +143,7 @@ bool putInPlace(const QByteArray& made, const QString& file, QString* error) {
         ::fsync(folder);
         ::close(folder);
     }
-    return true;
+    return {};
 }
 
 // SQLite's primary result codes for a database that cannot be written: SQLITE_PERM, SQLITE_READONLY,
@@ -174,79 +175,79 @@ bool store::isReadableDatabase(const QString& file) {
     return query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
 }
 
-bool store::createDatabase(const QString& file, QString* error) {
-    QString reason;
+Result<void> store::createDatabase(const QString& file) {
     removeLeftovers(file);
     QByteArray made;
-    const int lock = makeTemporaryFile(file, &made, &reason);
-    bool created = lock >= 0;
-    if (created) {
+    const Result<int> lock = makeTemporaryFile(file, &made);
+    if (!lock)
+        return lock.error();
+    Result<void> created = [&]() -> Result<void> {
         Connection connection(QFile::decodeName(made));
+        if (!connection.isOpen())
+            return connection.opened();
         // The file becomes the database only by the rename: a rollback journal on disk would protect nothing,
         // and might be made through a link planted under its name.
-        created = connection.isOpen() && connection.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
-                  connection.transact([&] { return seed(connection); });
-        if (!created)
-            reason = connection.errorText();
-    }
+        if (Result<void> journal = connection.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")); !journal)
+            return journal;
+        return connection.transact([&] { return seed(connection); });
+    }();
     // Its content on disk before its name is, so that a power cut never leaves the name on an empty file.
-    if (created && ::fsync(lock) != 0) {
+    if (created && ::fsync(*lock) != 0)
         //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
-        reason = systemError(QCoreApplication::translate("DatabaseFile", "cannot write the new file to disk"), errno);
-        created = false;
-    }
-    created = created && putInPlace(made, file, &reason);
-    if (lock >= 0) {
-        if (!created)
-            ::unlink(made.constData());
-        ::close(lock);
-    }
-    if (!created && error)
-        *error = reason;
+        created = systemError(QCoreApplication::translate("DatabaseFile", "cannot write the new file to disk"), errno);
+    if (created)
+        created = putInPlace(made, file);
+    if (!created)
+        ::unlink(made.constData());
+    ::close(*lock);
     return created;
 }
 
-bool store::ensureSettingsRow(Connection& connection) {
+Result<void> store::ensureSettingsRow(Connection& connection) {
     return connection.exec(
         QStringLiteral("INSERT INTO Settings (ID, MainTop, MainLeft, MainHeight, MainWidth, Seconds) "
                        "SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM Settings)"),
         kDefaultSettings);
 }
 
-QString store::unusableReason(const QString& file) {
+Result<void> store::checkUsable(const QString& file) {
+    auto unusable = [](const QString& why) { return Error{Error::Kind::File, why}; };
     const QByteArray path = QFile::encodeName(file);
     struct stat link {};
     struct stat target {};
     if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (::stat(path.constData(), &target) != 0)
             //: Why an existing database file is refused at start; follows "Can't open database file.".
-            return QCoreApplication::translate("DatabaseFile", "It is a symbolic link to a file that does not exist.");
+            return unusable(
+                QCoreApplication::translate("DatabaseFile", "It is a symbolic link to a file that does not exist."));
         // Whoever can plant the link must not choose the file the program writes to.
         if (target.st_uid != ::geteuid())
             //: Why an existing database file is refused at start; follows "Can't open database file.".
-            return QCoreApplication::translate("DatabaseFile",
-                                               "It is a symbolic link to a file that belongs to another user.");
+            return unusable(QCoreApplication::translate(
+                "DatabaseFile", "It is a symbolic link to a file that belongs to another user."));
     }
     if (::stat(path.constData(), &target) == 0 && !S_ISREG(target.st_mode))
         //: Why an existing database file is refused at start; follows "Can't open database file.".
-        return QCoreApplication::translate("DatabaseFile", "It is not a regular file.");
+        return unusable(QCoreApplication::translate("DatabaseFile", "It is not a regular file."));
     if (!isReadableDatabase(file))
         //: Why an existing database file is refused at start; follows "Can't open database file.".
-        return QCoreApplication::translate("DatabaseFile", "The file is not an SQLite database, or it is damaged.");
+        return unusable(
+            QCoreApplication::translate("DatabaseFile", "The file is not an SQLite database, or it is damaged."));
     Connection connection(file);
     for (const auto& expected : kExpected) {
         const QString table = QString::fromLatin1(expected.table);
         const QSqlRecord record = connection.db().record(table);
         if (record.isEmpty())
             //: %1 is a table's name.
-            return QCoreApplication::translate("DatabaseFile", "It is not a Kestrelvane database: it has no table %1.")
-                .arg(table);
+            return unusable(
+                QCoreApplication::translate("DatabaseFile", "It is not a Kestrelvane database: it has no table %1.")
+                    .arg(table));
         for (const char* column : expected.columns) {
             if (!record.contains(QString::fromLatin1(column)))
                 //: %1 is a table's name, %2 a column's.
-                return QCoreApplication::translate("DatabaseFile",
-                                                   "It is not a Kestrelvane database: its table %1 has no column %2.")
-                    .arg(table, QString::fromLatin1(column));
+                return unusable(QCoreApplication::translate(
+                                    "DatabaseFile", "It is not a Kestrelvane database: its table %1 has no column %2.")
+                                    .arg(table, QString::fromLatin1(column)));
         }
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Error.h"
+
 #include <QString>
 
 // The database file: its name, its schema and seed rows, and whether an existing file can be used.
@@ -21,12 +23,12 @@ bool isReadableDatabase(const QString& file);
 
 // Gives the settings row back, with a new file's values, when it is missing; inside the caller's
 // transaction. A file whose row was lost would otherwise drop every setting silently.
-bool ensureSettingsRow(Connection& connection);
+Result<void> ensureSettingsRow(Connection& connection);
 
-// Why the file cannot serve as the program's database, in words for the user; empty when it can: it must be
-// a regular file (or a link to one that belongs to the user running the program) and a readable SQLite
-// database with every table and column the program reads. The file is only read.
-QString unusableReason(const QString& file);
+// Whether the file can serve as the program's database, and when not, why (Error::Kind::File, a sentence for the
+// user): it must be a regular file (or a link to one that belongs to the user running the program) and a
+// readable SQLite database with every table and column the program reads. The file is only read.
+Result<void> checkUsable(const QString& file);
 
 // Whether the database lets changes be stored, found by starting a write transaction that writes the file's
 // header and rolling it back: the permissions of the file and its folder alone do not tell (a file in WAL mode
@@ -39,9 +41,9 @@ bool isWritable(const QString& file);
 // temporary name in the same folder (see kTemporaryFileEnding), which is then renamed to
 // `file` in one step. A killed start leaves at most such a temporary file, never a half-made database, and
 // the next creation removes it. A zero-byte file at `file` is replaced; anything else there (a database
-// made meanwhile by another copy, a symbolic link) is never overwritten nor written through. On failure
-// false is returned with the reason in error.
-bool createDatabase(const QString& file, QString* error);
+// made meanwhile by another copy, a symbolic link) is never overwritten nor written through. A failure says why:
+// the system's words (Error::Kind::File) or the database's.
+Result<void> createDatabase(const QString& file);
 
 // The name of a database being made, before it is renamed into place: the file's name and this ending,
 // followed by six unique characters.

@@ -9,16 +9,16 @@
 
 namespace {
 
-// A forward-only SELECT with its values bound, ready to step through; nothing when it failed.
-std::optional<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
+// A forward-only SELECT with its values bound, ready to step through.
+Result<QSqlQuery> select(Connection& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery query(db.db());
     query.setForwardOnly(true);
-    if (!db.prepare(query, sql))
-        return std::nullopt;
+    if (Result<void> prepared = db.prepare(query, sql); !prepared)
+        return prepared.error();
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!db.exec(query))
-        return std::nullopt;
+    if (Result<void> ran = db.exec(query); !ran)
+        return ran.error();
     return query;
 }
 
@@ -30,24 +30,15 @@ QVariant nullable(std::optional<qint64> id) {
 
 ReminderStore::ReminderStore(const QString& file) : m_db(file) {}
 
-QString ReminderStore::reminderGone() {
-    //: Why a change was not stored: another program removed the reminder meanwhile. Follows "Error:"; a small
-    //: first letter, no full stop.
-    return tr("the reminder no longer exists");
-}
-
-QString ReminderStore::categoryGone() {
-    //: Why a change was not stored: another program removed the category meanwhile. Follows "Error:"; a small
-    //: first letter, no full stop.
-    return tr("the category no longer exists");
-}
-
-std::optional<StoredSettings> ReminderStore::settings() {
+Result<StoredSettings> ReminderStore::settings() {
     auto query = select(m_db, QStringLiteral("Select * from Settings"));
-    if (!query || !query->next())
-        return std::nullopt;
-    auto read = [&](const char* column) { return query->value(QString::fromLatin1(column)); };
+    if (!query)
+        return query.error();
     StoredSettings s;
+    // A lost row reads as one of NULLs; the next write gives it back (ensureSettingsRow).
+    if (!query->next())
+        return s;
+    auto read = [&](const char* column) { return query->value(QString::fromLatin1(column)); };
     s.geometry = {read("MainTop").toInt(), read("MainLeft").toInt(), read("MainHeight").toInt(),
                   read("MainWidth").toInt()};
     s.seconds = read("Seconds").toString();
@@ -55,10 +46,10 @@ std::optional<StoredSettings> ReminderStore::settings() {
     return s;
 }
 
-std::optional<std::vector<Category>> ReminderStore::categories() {
+Result<std::vector<Category>> ReminderStore::categories() {
     auto query = select(m_db, QStringLiteral("Select * From Category Order by Name"));
     if (!query)
-        return std::nullopt;
+        return query.error();
     const QSqlRecord record = query->record();
     const int idField = record.indexOf(QStringLiteral("ID"));
     const int nameField = record.indexOf(QStringLiteral("Name"));
@@ -68,21 +59,22 @@ std::optional<std::vector<Category>> ReminderStore::categories() {
     return categories;
 }
 
-std::optional<QString> ReminderStore::categoryName(qint64 categoryId) {
+Result<QString> ReminderStore::categoryName(qint64 categoryId) {
     auto query = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
-    if (!query || !query->next())
-        return std::nullopt;
+    if (!query)
+        return query.error();
+    if (!query->next())
+        return Error::categoryGone();
     return query->value(QStringLiteral("Name")).toString();
 }
 
-std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId, Wait wait) {
-    std::optional<QSqlQuery> query;
+Result<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId, Wait wait) {
     auto run = [&] {
-        query = select(m_db, QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder"), {categoryId});
-        return query.has_value();
+        return select(m_db, QStringLiteral("Select * From Nag Where CategoryID=? Order by TheOrder"), {categoryId});
     };
-    if (!(wait == Wait::ForLock ? run() : m_db.withoutWaiting(run)))
-        return std::nullopt;
+    Result<QSqlQuery> query = wait == Wait::ForLock ? run() : m_db.withoutWaiting(run);
+    if (!query)
+        return query.error();
     const QSqlRecord record = query->record();
     const int idField = record.indexOf(QStringLiteral("ID"));
     const int textField = record.indexOf(QStringLiteral("Reminder"));
@@ -100,10 +92,10 @@ std::optional<std::vector<Reminder>> ReminderStore::reminders(qint64 categoryId,
     return rows;
 }
 
-std::optional<QStringList> ReminderStore::allReminderTexts() {
+Result<QStringList> ReminderStore::allReminderTexts() {
     auto query = select(m_db, QStringLiteral("Select * from Nag Order By CategoryID"));
     if (!query)
-        return std::nullopt;
+        return query.error();
     const int textField = query->record().indexOf(QStringLiteral("Reminder"));
     QStringList texts;
     while (query->next())
@@ -111,45 +103,50 @@ std::optional<QStringList> ReminderStore::allReminderTexts() {
     return texts;
 }
 
-bool ReminderStore::change(const QString& sql, const QVariantList& values, const QString& gone) {
+Result<void> ReminderStore::change(const QString& sql, const QVariantList& values, const Error& gone) {
     QSqlQuery query(m_db.db());
-    if (!m_db.prepare(query, sql))
-        return false;
+    if (Result<void> prepared = m_db.prepare(query, sql); !prepared)
+        return prepared;
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!m_db.exec(query))
-        return false;
-    return query.numRowsAffected() > 0 || m_db.fail(gone);
+    if (Result<void> ran = m_db.exec(query); !ran)
+        return ran;
+    if (query.numRowsAffected() == 0)
+        return gone;
+    return {};
 }
 
-bool ReminderStore::categoryExists(qint64 categoryId) {
+Result<void> ReminderStore::checkCategoryExists(qint64 categoryId) {
     auto category = select(m_db, QStringLiteral("Select * from Category where ID=?"), {categoryId});
     if (!category)
-        return false;
+        return category.error();
     const bool exists = category->next();
     category->finish();
-    return exists || m_db.fail(categoryGone());
+    if (!exists)
+        return Error::categoryGone();
+    return {};
 }
 
-bool ReminderStore::setOn(qint64 reminderId, bool on) {
+Result<void> ReminderStore::setOn(qint64 reminderId, bool on) {
     return m_db.transact([&] {
         return change(QStringLiteral("Update Nag Set OnOff=? where ID=?"),
-                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, reminderGone());
+                      {on ? QStringLiteral("on") : QStringLiteral("off"), reminderId}, Error::reminderGone());
     });
 }
 
-bool ReminderStore::setText(qint64 reminderId, const QString& text) {
+Result<void> ReminderStore::setText(qint64 reminderId, const QString& text) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId}, reminderGone());
+        return change(QStringLiteral("Update Nag Set Reminder=? where ID=?"), {text, reminderId},
+                      Error::reminderGone());
     });
 }
 
-bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+Result<void> ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& listed) {
     // What is stored, read inside the transaction, decides which rows need writing.
     auto stored = select(m_db, QStringLiteral("Select ID, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID"),
                          {categoryId});
     if (!stored)
-        return false;
+        return stored.error();
     std::vector<qint64> storedIds;
     std::unordered_map<qint64, std::optional<qint64>> storedOrder;
     while (stored->next()) {
@@ -173,55 +170,65 @@ bool ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint64>& lis
     }
 
     QSqlQuery update(m_db.db());
-    if (!m_db.prepare(update, QStringLiteral("Update Nag Set TheOrder=? where ID=?")))
-        return false;
+    if (Result<void> prepared = m_db.prepare(update, QStringLiteral("Update Nag Set TheOrder=? where ID=?")); !prepared)
+        return prepared;
     for (qint64 order = 0; order < static_cast<qint64>(wanted.size()); ++order) {
         const qint64 id = wanted[static_cast<size_t>(order)];
         if (storedOrder[id] == order)
             continue;
         update.bindValue(0, order);
         update.bindValue(1, id);
-        if (!m_db.exec(update)) // rows read in this transaction: none can be gone
-            return false;
+        if (Result<void> written = m_db.exec(update); !written) // rows read in this transaction: none can be gone
+            return written;
     }
-    return true;
+    return {};
 }
 
-bool ReminderStore::saveOrder(qint64 categoryId, const std::vector<qint64>& listed) {
+Result<void> ReminderStore::saveOrder(qint64 categoryId, const std::vector<qint64>& listed) {
     return m_db.transact([&] { return writeOrder(categoryId, listed); });
 }
 
-std::optional<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text,
-                                                 const std::vector<qint64>& listed) {
+Result<qint64> ReminderStore::transactForId(const std::function<Result<void>(qint64& id)>& body) {
     qint64 id = 0;
-    const bool stored = m_db.transact([&] {
+    if (Result<void> stored = m_db.transact([&] { return body(id); }); !stored)
+        return stored.error();
+    return id;
+}
+
+Result<qint64> ReminderStore::addReminder(qint64 categoryId, const QString& text, const std::vector<qint64>& listed) {
+    return transactForId([&](qint64& id) -> Result<void> {
+        if (Result<void> category = checkCategoryExists(categoryId); !category)
+            return category;
         QSqlQuery insert(m_db.db());
-        if (!categoryExists(categoryId) ||
-            !m_db.prepare(
-                insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)")))
-            return false;
+        if (Result<void> prepared = m_db.prepare(
+                insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID) VALUES (?, ?, ?, ?)"));
+            !prepared)
+            return prepared;
         insert.addBindValue(text);
         insert.addBindValue(QStringLiteral("on"));
         insert.addBindValue(60);
         insert.addBindValue(categoryId);
-        if (!m_db.exec(insert))
-            return false;
+        if (Result<void> added = m_db.exec(insert); !added)
+            return added;
         id = insert.lastInsertId().toLongLong();
         // The new reminder goes last.
         std::vector<qint64> order = listed;
         order.push_back(id);
         return writeOrder(categoryId, order);
     });
-    return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
-bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts, const std::vector<qint64>& listed) {
-    return m_db.transact([&] {
+Result<void> ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
+                                            const std::vector<qint64>& listed) {
+    return m_db.transact([&]() -> Result<void> {
+        if (Result<void> category = checkCategoryExists(categoryId); !category)
+            return category;
         QSqlQuery insert(m_db.db());
-        if (!categoryExists(categoryId) ||
-            !m_db.prepare(insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                                                 "VALUES (?, ?, ?, ?, ?)")))
-            return false;
+        if (Result<void> prepared =
+                m_db.prepare(insert, QStringLiteral("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                                    "VALUES (?, ?, ?, ?, ?)"));
+            !prepared)
+            return prepared;
         std::vector<qint64> order = listed;
         order.reserve(listed.size() + static_cast<size_t>(texts.size()));
         // Numbered in place already, so the renumbering below writes nothing for them.
@@ -232,65 +239,75 @@ bool ReminderStore::importReminders(qint64 categoryId, const QStringList& texts,
         for (const QString& text : texts) {
             insert.bindValue(0, text);
             insert.bindValue(4, next++);
-            if (!m_db.exec(insert))
-                return false;
+            if (Result<void> added = m_db.exec(insert); !added)
+                return added;
             order.push_back(insert.lastInsertId().toLongLong());
         }
         return writeOrder(categoryId, order);
     });
 }
 
-bool ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
+Result<void> ReminderStore::deleteReminder(qint64 categoryId, qint64 reminderId, const std::vector<qint64>& remaining) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, reminderGone()) &&
-               writeOrder(categoryId, remaining);
+        if (Result<void> deleted =
+                change(QStringLiteral("Delete from Nag where ID=?"), {reminderId}, Error::reminderGone());
+            !deleted)
+            return deleted;
+        return writeOrder(categoryId, remaining);
     });
 }
 
-bool ReminderStore::setInterval(int seconds) {
+Result<void> ReminderStore::setInterval(int seconds) {
     return m_db.transact([&] {
-        return store::ensureSettingsRow(m_db) && m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds});
+        if (Result<void> row = store::ensureSettingsRow(m_db); !row)
+            return row;
+        return m_db.exec(QStringLiteral("Update Settings Set Seconds=?"), {seconds});
     });
 }
 
-bool ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
-                                      const std::optional<StoredGeometry>& geometry) {
-    return m_db.transact([&] {
-        if (!store::ensureSettingsRow(m_db) ||
-            !m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)}))
-            return false;
+Result<void> ReminderStore::storeClosingState(std::optional<qint64> lastCategory,
+                                              const std::optional<StoredGeometry>& geometry) {
+    return m_db.transact([&]() -> Result<void> {
+        if (Result<void> row = store::ensureSettingsRow(m_db); !row)
+            return row;
+        if (Result<void> category =
+                m_db.exec(QStringLiteral("Update Settings Set LastCategory=?"), {nullable(lastCategory)});
+            !category)
+            return category;
         if (!geometry)
-            return true;
+            return {};
         return m_db.exec(QStringLiteral("Update Settings Set MainTop=?, MainLeft=?, MainHeight=?, MainWidth=?"),
                          {geometry->top, geometry->left, geometry->height, geometry->width});
     });
 }
 
-std::optional<qint64> ReminderStore::addCategory(const QString& name) {
-    qint64 id = 0;
-    const bool stored = m_db.transact([&] {
+Result<qint64> ReminderStore::addCategory(const QString& name) {
+    return transactForId([&](qint64& id) -> Result<void> {
         QSqlQuery insert(m_db.db());
-        if (!m_db.prepare(insert, QStringLiteral("Insert Into Category (Name) Values (?)")))
-            return false;
+        if (Result<void> prepared = m_db.prepare(insert, QStringLiteral("Insert Into Category (Name) Values (?)"));
+            !prepared)
+            return prepared;
         insert.addBindValue(name);
-        if (!m_db.exec(insert))
-            return false;
+        if (Result<void> added = m_db.exec(insert); !added)
+            return added;
         id = insert.lastInsertId().toLongLong();
-        return true;
+        return {};
     });
-    return stored ? std::optional<qint64>(id) : std::nullopt;
 }
 
-bool ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
+Result<void> ReminderStore::renameCategory(qint64 categoryId, const QString& name) {
     return m_db.transact([&] {
-        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId}, categoryGone());
+        return change(QStringLiteral("Update Category Set Name=? where ID=?"), {name, categoryId},
+                      Error::categoryGone());
     });
 }
 
-bool ReminderStore::deleteCategory(qint64 categoryId) {
+Result<void> ReminderStore::deleteCategory(qint64 categoryId) {
     // The reminders and their category go together or not at all.
     return m_db.transact([&] {
-        return m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId}) &&
-               change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, categoryGone());
+        if (Result<void> reminders = m_db.exec(QStringLiteral("Delete from Nag where CategoryID=?"), {categoryId});
+            !reminders)
+            return reminders;
+        return change(QStringLiteral("Delete from Category where ID=?"), {categoryId}, Error::categoryGone());
     });
 }

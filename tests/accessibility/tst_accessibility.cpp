@@ -12,6 +12,7 @@
 #include "support/TestHelpers.h"
 #include "support/TestMain.h"
 #include "support/WindowTest.h"
+#include "widgets/Notice.h"
 #include "windows/About.h"
 #include "windows/Hint1.h"
 
@@ -133,11 +134,13 @@ void TestAccessibility::controlsReadWhatTheyShow_data() {
                          << "Add a new reminder" << QString() << true;
     QTest::newRow("Delete") << "pbDelete" << int(QAccessible::Button) << "Delete"
                             << "Delete the selected reminder" << QString() << true;
-    QTest::newRow("Start") << "pbStart" << int(QAccessible::Button) << "Start"
+    // Pressed while the cycle runs; Qt 6.4 gives a checkable button the role of a check box.
+    QTest::newRow("Start") << "pbStart" << int(QAccessible::CheckBox) << "Start"
                            << "Start or stop speaking the reminders" << QString() << true;
     QTest::newRow("list") << "NagList" << int(QAccessible::Table) << "Reminders" << QString() << QString() << true;
     QTest::newRow("interval") << "tfSeconds" << int(QAccessible::EditableText) << "Remind every how many seconds"
-                              << QString() << "60" << true;
+                              << "seconds"
+                              << "60" << true;
     QTest::newRow("interval's caption") << "lbRemind" << int(QAccessible::StaticText) << "Remind every" << QString()
                                         << QString() << false;
     QTest::newRow("interval's unit") << "lbSeconds" << int(QAccessible::StaticText) << "seconds." << QString()
@@ -179,11 +182,19 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
     QAccessibleInterface* countdown = accessible(main.lbCountdown);
     QAccessibleInterface* list = accessible(main.NagList);
     QCOMPARE(start->text(QAccessible::Name), "Start");
+    // The countdown is the window's status bar, which a screen reader reads on demand.
+    QCOMPARE(countdown->parent()->role(), QAccessible::StatusBar);
 
     main.pbStart->setFocus();
+    main.tfSeconds->setText("0");
+    QTest::keyClick(main.pbStart, Qt::Key_Space); // refused: the button comes up again
+    QCOMPARE(MessageBox::shown(), QStringList{"Please enter a number > 0."});
+    QVERIFY(!start->state().checked);
+    main.tfSeconds->setText("60");
     QTest::keyClick(main.pbStart, Qt::Key_Space);
     QCOMPARE(m_speaker->spoken, QStringList{"alpha"});
     QCOMPARE(start->text(QAccessible::Name), "Stop");
+    QVERIFY(start->state().checked);
     QCOMPARE(start->text(QAccessible::Description), "Start or stop speaking the reminders");
     QVERIFY(list->state().disabled);
     Clock::advance(5);
@@ -196,6 +207,7 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
 
     QTest::keyClick(main.pbStart, Qt::Key_Space);
     QCOMPARE(start->text(QAccessible::Name), "Start");
+    QVERIFY(!start->state().checked);
     QCOMPARE(countdown->text(QAccessible::Name), "Next reminder in 0 seconds.");
     QVERIFY(!list->state().disabled);
 }
@@ -237,14 +249,19 @@ void TestAccessibility::switchIsSaidInWords() {
     QVERIFY(table);
     QAccessibleInterface* box = table->cellAt(1, ReminderModel::OnColumn);
     QVERIFY(box);
-    QCOMPARE(box->text(QAccessible::Description), "on");
+    QCOMPARE(box->text(QAccessible::Name), "on");
     QVERIFY(box->state().checked);
 
     QTest::mouseClick(main.NagList->viewport(), Qt::LeftButton, {}, main.cellCenter(1, ReminderModel::OnColumn));
     QCOMPARE(m_peek->value("SELECT OnOff FROM Nag WHERE ID = 12").toString(), "off");
     box = table->cellAt(1, ReminderModel::OnColumn);
-    QCOMPARE(box->text(QAccessible::Description), "off");
+    QCOMPARE(box->text(QAccessible::Name), "off");
     QVERIFY(!box->state().checked);
+    // The switch is said as a notification that appears, which a screen reader speaks wherever its place is.
+    auto* notice = main.window->findChild<Notice*>();
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(accessible(notice)->role(), QAccessible::Notification);
+    QCOMPARE(accessible(notice)->text(QAccessible::Name), "off");
 }
 
 void TestAccessibility::windowsReadAsWindows_data() {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <unistd.h>
 
@@ -142,9 +143,15 @@ void TestApp::unusableFileIsLeftAsItWas() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     } else {
-        Connection made(folder.dbFile(), Connection::Mode::Create);
-        for (const QString& statement : schema.split(';'))
-            QVERIFY(made.exec(statement));
+        // Made by another program: SQLite creates the file.
+        {
+            QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another"));
+            made.setDatabaseName(folder.dbFile());
+            QVERIFY(made.open());
+            for (const QString& statement : schema.split(';'))
+                QVERIFY(QSqlQuery(made).exec(statement));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("another"));
     }
     content = readFile(folder.dbFile());
 
@@ -199,7 +206,9 @@ void TestApp::folderWhereNoFileCanBeMade() {
 void TestApp::nowhereToMakeTheFile_data() {
     QTest::addColumn<QString>("userData");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the user's folder takes no file") << "/proc" << kCantCreate;
+    // Why it could not be made reaches the user too.
+    QTest::newRow("the user's folder takes no file")
+        << "/proc" << kCantCreate + " Error: cannot make a file in the folder: No such file or directory";
     QTest::newRow("the user's folder cannot be made") << "/proc/no/such/folder"
                                                       << "Can't access Kestrelvane.sqlite database file.";
 }
@@ -242,10 +251,8 @@ void TestApp::linkAtTheDatabasesPlace() {
     QFETCH(bool, targetExists);
     TestFolder folder;
     const QString target = QDir(folder.path()).filePath("elsewhere.sqlite");
-    if (targetExists) {
-        QString error;
-        QVERIFY2(store::createDatabase(target, &error), qPrintable(error));
-    }
+    if (targetExists)
+        VERIFY_OK(store::createDatabase(target));
     QVERIFY(QFile::link(target, folder.dbFile()));
 
     const StartedProgram run = startProgram();

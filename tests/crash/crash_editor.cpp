@@ -54,11 +54,13 @@ public:
     Editor(const QString& file, qint64 edited, qint64 renumbered, int round)
         : m_store(file), m_edited(edited), m_renumbered(renumbered), m_round(round) {
         if (!m_store.isOpen())
-            fail(QStringLiteral("cannot open %1: %2").arg(file, m_store.errorText()));
+            fail(QStringLiteral("cannot open %1: %2").arg(file, m_store.opened().error().reason));
         auto rows = m_store.reminders(edited);
+        if (!rows)
+            fail(QStringLiteral("cannot read the reminders: ") + rows.error().reason);
         auto big = m_store.reminders(renumbered);
-        if (!rows || !big)
-            fail(QStringLiteral("cannot read the reminders: ") + m_store.errorText());
+        if (!big)
+            fail(QStringLiteral("cannot read the reminders: ") + big.error().reason);
         if (rows->size() < 3)
             fail(QStringLiteral("the edited category needs at least three reminders"));
         m_rows = std::move(*rows);
@@ -89,9 +91,9 @@ public:
             const QString text = textFor(n);
             const std::vector<qint64> before = idsOf(m_rows);
             say("doing", n, QStringLiteral("add - %1 %2").arg(joined(before), text));
-            const std::optional<qint64> id = m_store.addReminder(m_edited, text, before);
+            const Result<qint64> id = m_store.addReminder(m_edited, text, before);
             if (!id)
-                fail(QStringLiteral("add: ") + m_store.errorText());
+                fail(QStringLiteral("add: ") + id.error().reason);
             m_rows.push_back({*id, text, true, static_cast<qint64>(before.size())});
             say("committed", n, QStringLiteral("add %1 %2 %3").arg(QString::number(*id), joined(before), text));
             break;
@@ -128,8 +130,8 @@ public:
 private:
     template <typename Action> void run(int n, const QString& change, Action action) {
         say("doing", n, change);
-        if (!action())
-            fail(change + QStringLiteral(": ") + m_store.errorText());
+        if (const Result<void> done = action(); !done)
+            fail(change + QStringLiteral(": ") + done.error().reason);
         say("committed", n, change);
     }
 

@@ -219,13 +219,15 @@ void TestCrash::initTestCase() {
 
     QVERIFY(m_dir.isValid());
     m_file = m_dir.filePath(QString::fromLatin1(store::kDatabaseFileName));
-    QString error;
-    QVERIFY2(store::createDatabase(m_file, &error), qPrintable(error));
+    VERIFY_OK(store::createDatabase(m_file));
     {
         Peek peek(m_file);
-        QVERIFY(peek.connection().transact([&] {
-            return peek.exec("INSERT INTO Category (ID, Name) VALUES (?, 'Renumbered')", {kRenumbered}) &&
-                   peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID) "
+        VERIFY_OK(peek.connection().transact([&]() -> Result<void> {
+            if (Result<void> category =
+                    peek.exec("INSERT INTO Category (ID, Name) VALUES (?, 'Renumbered')", {kRenumbered});
+                !category)
+                return category;
+            return peek.exec("INSERT INTO Nag (ID, Reminder, OnOff, Interval, CategoryID) "
                              "WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n + 1 < ?) "
                              "SELECT ? + n, 'Reminder ' || n, 'on', 0, ? FROM i",
                              {kRenumberedRows, kFirstRenumberedId, kRenumbered});
@@ -238,7 +240,7 @@ void TestCrash::initTestCase() {
     clock.start();
     {
         ReminderStore store(m_file);
-        QVERIFY2(store.saveOrder(kRenumbered, ids), qPrintable(store.errorText()));
+        VERIFY_OK(store.saveOrder(kRenumbered, ids));
     }
     m_renumberMs = clock.elapsed();
 

@@ -26,7 +26,7 @@ QString databaseIn(const QDir& folder, int n) {
 
 // Whole: the schema and every seed row, as the program reads them.
 bool isWhole(const QString& file) {
-    if (!store::unusableReason(file).isEmpty())
+    if (!store::checkUsable(file))
         return false;
     Peek peek(file);
     return peek.value("SELECT count(*) FROM Nag").toInt() == 3 && peek.value("SELECT count(*) FROM Settings") == 1 &&
@@ -70,7 +70,10 @@ void TestFirstStart::killedWhileMakingTheDatabase() {
         maker.kill();
         QVERIFY(maker.waitForFinished(10'000));
         QCOMPARE(maker.exitStatus(), QProcess::CrashExit);
-        QVERIFY2(maker.readAllStandardError().isEmpty(), "the maker failed before it was killed");
+        // Its own failures only: Qt may add notices of its own there (Qt 6.8 on a locale that is not UTF-8).
+        const QByteArray said = maker.readAllStandardError();
+        QVERIFY2(!said.startsWith("first_start: ") && !said.contains("\nfirst_start: "),
+                 qPrintable("the maker failed before it was killed: " + QString::fromLocal8Bit(said)));
 
         int begun = -1;
         QSet<int> made;
@@ -98,10 +101,8 @@ void TestFirstStart::killedWhileMakingTheDatabase() {
             if (!temporaryFiles(file).isEmpty())
                 ++leftovers;
             // The next start.
-            if (absent) {
-                QString error;
-                QVERIFY2(store::createDatabase(file, &error), qPrintable(error));
-            }
+            if (absent)
+                VERIFY_OK(store::createDatabase(file));
             QVERIFY(isWhole(file));
             QCOMPARE(temporaryFiles(file), QStringList());
         }

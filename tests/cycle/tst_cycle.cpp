@@ -1,5 +1,6 @@
 // The spoken cycle: choosing the next reminder, Start and Stop with their refusals, the timers and the
-// countdown, the stored interval, and the speaker's rule of never cutting off speech.
+// countdown, the stored interval, waiting for the reminder being heard, and the speaker's rule of never cutting
+// off speech.
 #include "cycle/NextReminder.h"
 #include "cycle/SpokenCycle.h"
 #include "main_window/Main.h"
@@ -35,13 +36,20 @@ cycle::IsOn flags(const QString& onOff) {
     return [onOff](int row) { return onOff.at(row) == QLatin1Char('1'); };
 }
 
-// Replaces the seed category's reminders: one per character of onOff, texts "r0", "r1", ...
-void storeReminders(const QString& file, const QString& onOff) {
-    Peek peek(file);
-    QVERIFY(peek.exec("DELETE FROM Nag"));
+// Replaces the seed category's reminders: one per character of onOff ('1' on, '0' off), texts "r0", "r1", ...
+bool storeSwitched(const QString& file, const QString& onOff) {
+    QStringList texts;
     for (int i = 0; i < onOff.size(); ++i)
-        QVERIFY(peek.exec("INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) VALUES (?, ?, 0, 1, ?)",
-                          {QStringLiteral("r%1").arg(i), onOff.at(i) == '1' ? "on" : "off", i}));
+        texts << QStringLiteral("r%1").arg(i);
+    if (!testsupport::storeReminders(file, texts))
+        return false;
+    Peek peek(file);
+    for (int i = 0; i < onOff.size(); ++i) {
+        if (onOff.at(i) != QLatin1Char('1') &&
+            !peek.exec("UPDATE Nag SET OnOff = 'off' WHERE Reminder = ?", {texts.at(i)}))
+            return false;
+    }
+    return true;
 }
 
 bool listControlsEnabled(const OpenMain& m) {
@@ -80,6 +88,10 @@ private slots:
     void intervalStoredOnEveryChangeAfterOpening();
     void tickWithoutRowsSpeaksNothing();
     void speechProblemToldOncePerRun();
+    void dueDuringSpeechFollowsItsEnd_data();
+    void dueDuringSpeechFollowsItsEnd();
+    void countdownWhileAReminderWaits();
+    void stopDropsTheReminderWaitingForSpeech();
 
     void speakerWaitsAndReplaces();
     void speakerTracksSpeakingBeforeTheEngineSaysSo();
@@ -191,7 +203,7 @@ void TestCycle::refusals() {
     QFETCH(QString, interval);
     QFETCH(QString, message);
     QFETCH(bool, reloaded);
-    storeReminders(m_folder->dbFile(), onOff);
+    QVERIFY(storeSwitched(m_folder->dbFile(), onOff));
     OpenMain main(app());
     main.tfSeconds->setText(interval);
     main.selectRow(1);
@@ -215,7 +227,7 @@ void TestCycle::refusals() {
 }
 
 void TestCycle::startSeesEveryReminderSwitchedOffMeanwhile() {
-    storeReminders(m_folder->dbFile(), "1111");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "1111"));
     OpenMain main(app());
     QVERIFY(m_peek->exec("UPDATE Nag SET OnOff = 'off'")); // another program, after the list was read
 
@@ -243,7 +255,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
     QFETCH(QString, onOff);
     QFETCH(int, selected);
     QFETCH(QString, spoken);
-    storeReminders(m_folder->dbFile(), onOff);
+    QVERIFY(storeSwitched(m_folder->dbFile(), onOff));
     OpenMain main(app());
     main.selectRow(selected);
 
@@ -267,7 +279,7 @@ void TestCycle::startSpeaksAtOnceAndArmsTheTimers() {
 }
 
 void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
-    storeReminders(m_folder->dbFile(), "101");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "101"));
     OpenMain main(app());
     main.pbStart->click();
     for (int i = 0; i < 4; ++i)
@@ -277,7 +289,7 @@ void TestCycle::firingsSpeakTheSwitchedOnRowsInTurn() {
 }
 
 void TestCycle::stopLeavesTheSelectionAndResetsTheLabel() {
-    storeReminders(m_folder->dbFile(), "111");
+    QVERIFY(storeSwitched(m_folder->dbFile(), "111"));
     OpenMain main(app());
     main.pbStart->click();
     main.cycle->NagTimer_Action();
@@ -369,7 +381,7 @@ void TestCycle::intervalStoredOnEveryChangeAfterOpening() {
 }
 
 void TestCycle::tickWithoutRowsSpeaksNothing() {
-    storeReminders(m_folder->dbFile(), "");
+    QVERIFY(storeSwitched(m_folder->dbFile(), ""));
     OpenMain main(app());
     main.cycle->NagTimer_Action();
     main.cycle->GoToNextReminder();
@@ -383,12 +395,102 @@ void TestCycle::speechProblemToldOncePerRun() {
     main.pbStart->click();
     m_speaker->reportProblem("no speech engine is installed");
     QCOMPARE(MessageBox::shown(),
-             QStringList{"The reminders can't be spoken: no speech engine is installed. The cycle goes on without "
-                         "speech."});
+             QStringList{"The reminders can't be spoken: no speech engine is installed. Speech will be tried again."});
     // The cycle runs all the same.
     main.cycle->NagTimer_Action();
     QCOMPARE(m_speaker->spoken.size(), 2);
     QVERIFY(main.NagTimer->isActive());
+    main.pbStart->click();
+}
+
+void TestCycle::dueDuringSpeechFollowsItsEnd_data() {
+    QTest::addColumn<QString>("onOff");
+    QTest::addColumn<bool>("holds");     // each text is spoken until it ends ('e'), else it is over at once
+    QTest::addColumn<QString>("events"); // f: the cycle timer fires an interval later; e: the speech ends
+    QTest::addColumn<QStringList>("spoken");
+
+    QTest::newRow("shorter than the interval: one each firing")
+        << "1111" << false << "fff" << QStringList{"r0", "r1", "r2", "r3"};
+    QTest::newRow("ended before the firing") << "111" << true << "efef" << QStringList{"r0", "r1", "r2"};
+    QTest::newRow("due during speech: follows its end") << "111" << true << "fe" << QStringList{"r0", "r1"};
+    QTest::newRow("many firings during speech: one follows") << "111" << true << "fffe" << QStringList{"r0", "r1"};
+    QTest::newRow("an end with nothing due speaks nothing") << "111" << true << "fee" << QStringList{"r0", "r1"};
+    QTest::newRow("every one on in turn, round after round")
+        << "1101" << true << "fefeffefefe" << QStringList{"r0", "r1", "r3", "r0", "r1", "r3"};
+}
+
+// A reminder never cuts off or drops the one being heard: the selection stays on it until it ends.
+void TestCycle::dueDuringSpeechFollowsItsEnd() {
+    QFETCH(QString, onOff);
+    QFETCH(bool, holds);
+    QFETCH(QString, events);
+    QFETCH(QStringList, spoken);
+    QVERIFY(storeSwitched(m_folder->dbFile(), onOff));
+    OpenMain main(app());
+    main.selectRow(0);
+    m_speaker->holdsSpeech = holds;
+    main.pbStart->click();
+
+    for (const QChar event : events) {
+        if (event == 'f') {
+            Clock::advance(60);
+            main.cycle->NagTimer_Action();
+        } else {
+            m_speaker->finishSpeaking();
+        }
+        QCOMPARE(main.NagModel->at(main.selectedRow()).text, m_speaker->spoken.last());
+    }
+
+    QCOMPARE(m_speaker->spoken, spoken);
+    QCOMPARE(m_speaker->stops, 0); // nothing was cut off
+    QVERIFY(main.NagTimer->isActive());
+    main.pbStart->click();
+}
+
+void TestCycle::countdownWhileAReminderWaits() {
+    QVERIFY(storeSwitched(m_folder->dbFile(), "111"));
+    OpenMain main(app());
+    main.tfSeconds->setText("30");
+    m_speaker->holdsSpeech = true;
+    main.pbStart->click();
+    Clock::advance(30);
+    main.cycle->NagTimer_Action();
+
+    // Due, and spoken as soon as the reminder being heard ends: not counted below zero meanwhile.
+    Clock::advance(7);
+    main.cycle->tCountdown_Action();
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 0 seconds.");
+    QCOMPARE(main.cycle->deadline(), kPressed.addSecs(37));
+
+    // The one after it gets its full interval from here, and the timers keep step with it.
+    m_speaker->finishSpeaking();
+    QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r1"}));
+    QCOMPARE(main.lbCountdown->text(), "Next reminder in 30 seconds.");
+    QCOMPARE(main.cycle->deadline(), kPressed.addSecs(67));
+    QVERIFY(main.NagTimer->remainingTime() > 29'000);
+    QVERIFY(main.tCountdown->remainingTime() > 900);
+    main.pbStart->click();
+}
+
+void TestCycle::stopDropsTheReminderWaitingForSpeech() {
+    QVERIFY(storeSwitched(m_folder->dbFile(), "111"));
+    OpenMain main(app());
+    main.selectRow(0);
+    m_speaker->holdsSpeech = true;
+    main.pbStart->click();
+    Clock::advance(60);
+    main.cycle->NagTimer_Action();
+
+    main.pbStart->click();
+    QCOMPARE(m_speaker->stops, 1);
+    m_speaker->finishSpeaking(); // an end that was on its way
+    QCOMPARE(m_speaker->spoken, QStringList{"r0"});
+
+    // Start goes on from the reminder heard last.
+    main.pbStart->click();
+    QCOMPARE(m_speaker->spoken, (QStringList{"r0", "r0"}));
+    m_speaker->finishSpeaking();
+    QCOMPARE(m_speaker->spoken.size(), 2);
     main.pbStart->click();
 }
 
@@ -433,11 +535,14 @@ void TestCycle::speakerFailure() {
     engine->fail("the speech engine has no voice");
     QCOMPARE(problems.size(), 1);
     QCOMPARE(problems.first().first().toString(), "the speech engine has no voice");
-    QVERIFY(!speaker.isSpeaking());
+    // "one" was never heard: it is still to be spoken, and "two" still waits behind it.
+    QVERIFY(speaker.isSpeaking());
+    QCOMPARE(speaker.waiting(), "two");
     speaker.speak("three");
+    QTRY_COMPARE(engine->said, (QStringList{"one", "one"}));
     engine->fail("the speech engine has no voice");
     QCOMPARE(problems.size(), 1); // told once
-    QCOMPARE(engine->said, (QStringList{"one", "three"}));
+    QCOMPARE(speaker.waiting(), "three");
 }
 
 KESTRELVANE_TEST_MAIN(TestCycle)

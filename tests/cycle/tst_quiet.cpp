@@ -4,6 +4,7 @@
 #include "cycle/SpokenCycle.h"
 #include "platform/Clock.h"
 #include "platform/DesktopQuiet.h"
+#include "support/FakeSpeaker.h"
 #include "support/StandInDesktop.h"
 #include "support/TestMain.h"
 
@@ -52,6 +53,7 @@ struct QuietBus {
 
 // A cycle over a FakeList, with what it speaks and shows recorded.
 struct Run {
+    FakeSpeaker speaker; // asked whether speech goes on
     FakeList list;
     SpokenCycle cycle{list};
     QSignalSpy spoken{&cycle, &SpokenCycle::speak};

@@ -249,8 +249,7 @@ void TestEditing::dropInPlaceChangesNothing() {
     ReminderModel* model = main.NagModel;
     std::unique_ptr<QMimeData> drag(model->mimeData({model->index(1, ReminderModel::TextColumn)}));
     model->dropMimeData(drag.get(), Qt::MoveAction, 2, 0, {}); // just below itself
-    QVERIFY(main.tReorder->isActive());
-    QTRY_VERIFY(!main.tReorder->isActive());
+    QVERIFY(!main.tReorder->isActive());                       // nothing moved, nothing to store
     QCOMPARE(main.texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QCOMPARE(m_peek->rows("SELECT TheOrder FROM Nag ORDER BY ID"), (QList<QVariantList>{{0}, {1}, {2}, {3}}));
 }
@@ -389,7 +388,7 @@ void TestEditing::failedWrites_data() {
                           << "move" << failed;
     QTest::newRow("delete") << "DELETE"
                             << "delete" << failed;
-    // The Parts' text, and the database's reason after it as every other refusal has.
+    // The message as the program has always said it (its typo too), and the database's reason after it.
     const QString notAdded = QStringLiteral("Someting went wrong. New reminder not added to database. Error: "
                                             "read-only for the test");
     QTest::newRow("add") << "INSERT"

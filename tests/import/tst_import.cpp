@@ -84,7 +84,9 @@ void TestImport::linesToReminders_data() {
 void TestImport::linesToReminders() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, reminders);
-    QCOMPARE(remindersFromText(bytes), std::optional<QStringList>(reminders));
+    const Result<QStringList> read = remindersFromText(bytes);
+    VERIFY_OK(read);
+    QCOMPARE(*read, reminders);
 }
 
 void TestImport::importAppendsToTheSelectedCategory() {
@@ -117,7 +119,7 @@ void TestImport::refusedFiles_data() {
     QTest::newRow("invalid UTF-8") << "latin1"
                                    << "the file is not UTF-8 text";
     QTest::newRow("a folder") << "folder"
-                              << "";
+                              << "not a regular file";
     QTest::newRow("gone") << "missing"
                           << "No such file or directory";
 }

@@ -64,12 +64,11 @@ else
 fi
 
 if [[ -f $metainfo ]]; then
-    # Anything above a pedantic hint (an error, a warning or an info) is a remark and fails; pedantic hints are
-    # only counted in the summary line.
-    said=$(appstreamcli validate --no-net "$metainfo" 2>&1)
-    status=$?
-    remarks=$(grep -v -e '^$' -e 'Validation was successful\(: pedantic: [0-9]*\)\?$' <<<"$said")
-    [[ $status -eq 0 && -z $remarks ]] && grep -q 'Validation was successful' <<<"$said" || fail "appstreamcli validate (exit $status) said: $said"
+    # Anything above a pedantic hint is a remark and fails, but for the explained ones.
+    said=$(bash "$(dirname "${BASH_SOURCE[0]}")/metainfo_remarks.sh" "$metainfo") || fail "$said"
+    # Software centres show the developer's name; AppStream 1.0 asks for one.
+    tr -d '\n' <"$metainfo" | grep -qE '<developer id="[^"]+">[[:space:]]*<name>[^<]+</name>' ||
+        fail "the metadata names no developer"
     grep -q "<id>$app_id</id>" "$metainfo" || fail "the metadata's ID is not $app_id"
     grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not name the desktop entry $app_id.desktop"

@@ -245,7 +245,7 @@ void TestLayout::textsFitAndNothingOverlaps_data() {
 void TestLayout::textsFitAndNothingOverlaps() {
     QFETCH(int, pointSize);
     QFETCH(QString, category);
-    Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category});
+    VERIFY_OK(Peek(m_folder->dbFile()).exec("UPDATE Category SET Name = ?", {category}));
     useFont(pointSize);
     OpenMain main(app());
     QCOMPARE(main.pmCategory->currentText(), category);
@@ -300,7 +300,7 @@ void TestLayout::arabicLaysTheWindowsOutMirrored() {
         QSKIP(kNoFont);
     // The user's reminders in either script: an Arabic one second.
     const QString arabic = QStringLiteral("خطط لصفقتك، ونفّذ خطتك.");
-    m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 2", {arabic});
+    VERIFY_OK(m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 2", {arabic}));
     OpenMain main(app());
     QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
     const auto x = [](const QWidget* w) { return w->mapToGlobal(QPoint()).x(); };
@@ -416,10 +416,12 @@ void TestLayout::listAndButtonsFollowTheWindow() {
     OpenMain main(app());
     main->setContentGeometry(QRect(20, 20, 907, 400));
     QTRY_COMPARE(main->centralWidget()->size(), QSize(907, 400));
-    const auto placed = [&main] {
+    // Where each control is in the window's content, whichever widget holds it.
+    const auto in = [&main](const QWidget* w) { return QRect(w->mapTo(main->centralWidget(), QPoint()), w->size()); };
+    const auto placed = [&main, &in] {
         QList<QRect> rects;
         for (const QWidget* w : controlsOf(main))
-            rects.append(w->geometry());
+            rects.append(in(w));
         return rects;
     };
     const QList<QRect> before = placed();
@@ -440,7 +442,7 @@ void TestLayout::listAndButtonsFollowTheWindow() {
         QCOMPARE(after[i], expected.value(controls[i]));
     // Start at the right edge of the list, the countdown ending there too, the list between the rows.
     QCOMPARE(main.pbStart->geometry().right(), main.NagList->geometry().right());
-    QCOMPARE(main.lbCountdown->geometry().right(), main.NagList->geometry().right());
+    QCOMPARE(in(main.lbCountdown).right(), main.NagList->geometry().right());
     QCOMPARE(main.lbRemind->geometry().left(), main.NagList->geometry().left());
     QVERIFY(main.NagList->geometry().top() > main.pbStart->geometry().bottom());
     QVERIFY(main.NagList->geometry().bottom() < main.tfSeconds->geometry().top());

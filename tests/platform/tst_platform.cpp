@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,16 +42,25 @@ void TestPlatform::messageBoxShowsPlainText() {
     MessageBox::setScripted(false);
     QString shown;
     int format = -1;
-    QTimer::singleShot(0, this, [&] {
+    // Looks for the box until it is up; one that never closes is closed after a while, failing the test below
+    // instead of hanging it.
+    QTimer watch;
+    QDeadlineTimer deadline(5000);
+    connect(&watch, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box) {
+            if (deadline.hasExpired() && QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
             return;
+        }
+        watch.stop();
         if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
             shown = label->text();
             format = label->textFormat();
         }
         box->button(question ? QMessageBox::No : QMessageBox::Ok)->click();
     });
+    watch.start(10);
     if (question)
         QCOMPARE(MessageBox::question(nullptr, text), MessageBox::No);
     else

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,8 @@ private slots:
     void exportOntoAFullDisk();
     void windowGoesWithAnEditorOpen();
     void keysOnTheAboutLink();
+    void categoryDeletedByAnotherProgram_data();
+    void categoryDeletedByAnotherProgram();
 };
 
 void TestRefusals::longTextIsNeverCut() {
@@ -275,6 +278,46 @@ void TestRefusals::keysOnTheAboutLink() {
     QApplication::sendEvent(label(about, "StaticText2"), &press);
     QTest::mouseClick(label(about, "StaticText2"), Qt::LeftButton);
     QCOMPARE(Desktop::opened().size(), 1);
+}
+
+void TestRefusals::categoryDeletedByAnotherProgram_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("add") << "add"
+                         << "Someting went wrong. New reminder not added to database. Error: the category no longer "
+                            "exists";
+    QTest::newRow("import") << "import"
+                            << "Couldn't import reminders. Error: the category no longer exists";
+}
+
+void TestRefusals::categoryDeletedByAnotherProgram() {
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Zulu')"));
+    QVERIFY(m_peek->exec("INSERT INTO Nag (ID, Reminder, OnOff, CategoryID, TheOrder) VALUES (21, 'z', 'on', 2, 0)"));
+    OpenMain main(app());
+    QVERIFY(main.waitForRenumbering());
+    QCOMPARE(main.pmCategory->currentText(), "Trading Reminders");
+    QVERIFY(m_peek->exec("DELETE FROM Category WHERE ID = 1"));
+    const QString before = m_peek->snapshot();
+
+    if (action == "add") {
+        main.pbAdd->click();
+    } else {
+        const QString file = QDir(m_folder->path()).filePath("rules.txt");
+        QFile rules(file);
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write("one\n");
+        rules.close();
+        FileDialog::setNextFileName(file);
+        QVERIFY(choose(bar()->mImport));
+    }
+
+    QCOMPARE(MessageBox::shown(), QStringList{message});
+    QCOMPARE(m_peek->snapshot(), before); // nothing stored under the deleted category
+    // What is stored is shown: the selector without the deleted category, the list the one it now selects.
+    QCOMPARE(categoryNames(main.window), QStringList{"Zulu"});
+    QCOMPARE(main.texts(), QStringList{"z"});
 }
 
 KESTRELVANE_TEST_MAIN(TestRefusals)

@@ -172,27 +172,29 @@ void TestReminderList::refusedWriteIsPutBackAndReloaded() {
     QVERIFY(m_peek->exec(QStringLiteral("CREATE TRIGGER Refuse BEFORE %1 ON Nag "
                                         "BEGIN SELECT RAISE(ABORT, 'kept as it was'); END")
                              .arg(refused)));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
     QSignalSpy reloaded(m_list.get(), &ReminderList::reloaded);
     ReminderModel* model = m_list->model();
     m_list->selectRow(1);
 
+    std::optional<Result<void>> stored;
     if (what == "switch") {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(1);
+        stored = m_list->storeSwitch(1);
     } else if (what == "text") {
         const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "changed"));
-        m_list->storeText(1, before);
+        stored = m_list->storeText(1, before);
     } else if (what == "order") {
         QVERIFY(m_list->moveRow(1, 1));
-        m_list->saveOrder();
+        stored = m_list->saveOrder();
     } else {
-        m_list->deleteReminder(12);
+        stored = m_list->deleteReminder(12);
     }
 
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: kept as it was");
+    QVERIFY(!*stored);
+    QCOMPARE(int(stored->error().kind), int(Error::Kind::Refused));
+    QCOMPARE(m_list->refusalMessage(stored->error()).value_or(QString()),
+             "Couldn't save your change. Error: kept as it was");
     // Put back in the list at once, and read again once the caller is done.
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     QVERIFY(model->at(1).on);
@@ -213,6 +215,7 @@ void TestReminderList::lockedReadKeepsTheRowsAndRetries() {
 
     QSignalSpy reloaded(&list, &ReminderList::reloaded);
     list.reloadKeepingSelection();
+    QVERIFY(list.readProblem());
     QCOMPARE(list.model()->rowCount(), 4); // kept while the file cannot be read
     QCOMPARE(list.model()->at(2).text, "gamma");
     QVERIFY(m_peek->exec("COMMIT"));
@@ -226,7 +229,7 @@ void TestReminderList::textIsStoredOnOneLine() {
     ReminderModel* model = m_list->model();
     const QString before = model->at(1).text;
     QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "Cut losses\r\n\tearly.\nAlways."));
-    m_list->storeText(1, before);
+    VERIFY_OK(m_list->storeText(1, before));
     QCOMPARE(m_peek->value("SELECT Reminder FROM Nag WHERE ID = 12").toString(), "Cut losses early. Always.");
     QCOMPARE(model->at(1).text, "Cut losses early. Always.");
 }
@@ -239,11 +242,12 @@ void TestReminderList::retriesNeverWaitForTheLock() {
     QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
     list.reloadKeepingSelection();
     QCOMPARE(list.model()->rowCount(), 4);
-    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QVERIFY(list.readProblem());
+    QVERIFY2(list.readProblem()->reason.startsWith("database is locked"), qPrintable(list.readProblem()->reason));
     QVERIFY(m_peek->exec("UPDATE Nag SET Reminder = 'ALPHA' WHERE ID = 11"));
     QVERIFY(m_peek->exec("COMMIT"));
     QTRY_COMPARE(list.model()->at(0).text, "ALPHA"); // the retries, which do not wait either
-    QCOMPARE(list.readProblem(), QString());
+    QVERIFY(!list.readProblem());
 }
 
 void TestReminderList::startUnderALockGoesOnWithTheListShown() {
@@ -253,7 +257,8 @@ void TestReminderList::startUnderALockGoesOnWithTheListShown() {
     list.selectRow(1);
     QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
     QCOMPARE(int(list.reloadForStart(1)), int(ReminderList::StartCheck::Ready));
-    QVERIFY2(list.readProblem().startsWith("database is locked"), qPrintable(list.readProblem()));
+    QVERIFY(list.readProblem());
+    QVERIFY2(list.readProblem()->reason.startsWith("database is locked"), qPrintable(list.readProblem()->reason));
     QCOMPARE(list.model()->rowCount(), 4);
     QCOMPARE(list.selectedRow(), 1);
     QVERIFY(m_peek->exec("COMMIT"));
@@ -269,18 +274,20 @@ void TestReminderList::writeToAVanishedReminder() {
     QFETCH(QString, what);
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12")); // another program
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
     ReminderModel* model = m_list->model();
+    std::optional<Result<void>> stored;
     if (what == "switch") {
         QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(1);
+        stored = m_list->storeSwitch(1);
     } else {
         const QString before = model->at(1).text;
         QVERIFY(model->setData(model->index(1, ReminderModel::TextColumn), "orphan"));
-        m_list->storeText(1, before);
+        stored = m_list->storeText(1, before);
     }
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(), "Couldn't save your change. Error: the reminder no longer exists");
+    QVERIFY(!*stored);
+    QCOMPARE(int(stored->error().kind), int(Error::Kind::ReminderGone));
+    QCOMPARE(m_list->refusalMessage(stored->error()).value_or(QString()),
+             "Couldn't save your change. Error: the reminder no longer exists");
     QTRY_COMPARE(texts(), (QStringList{"alpha", "gamma", "delta"})); // what is stored
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE Reminder = 'orphan' OR ID = 12").toInt(), 0);
 }
@@ -288,12 +295,12 @@ void TestReminderList::writeToAVanishedReminder() {
 void TestReminderList::addToAVanishedCategory() {
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Category WHERE ID = 1"));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
-    QSignalSpy gone(m_list.get(), &ReminderList::categoryGone);
-    QVERIFY(!m_list->addReminder(1));
-    QCOMPARE(told.first().first().toString(),
+    // The kind, not the words, tells the window to read the categories again.
+    const Result<int> added = m_list->addReminder(1);
+    QVERIFY(!added);
+    QCOMPARE(int(added.error().kind), int(Error::Kind::CategoryGone));
+    QCOMPARE(ReminderList::addRefusedMessage(added.error()),
              "Someting went wrong. New reminder not added to database. Error: the category no longer exists");
-    QCOMPARE(gone.size(), 1);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("rules.txt");
@@ -301,28 +308,32 @@ void TestReminderList::addToAVanishedCategory() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("one\n");
     f.close();
-    QCOMPARE(m_list->importFile(1, file).message, "Couldn't import reminders. Error: the category no longer exists");
-    QCOMPARE(gone.size(), 2);
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, file);
+    QVERIFY(!imported);
+    QCOMPARE(int(imported.error().kind), int(Error::Kind::CategoryGone));
+    QCOMPARE(ReminderList::importMessage(file, imported),
+             "Couldn't import reminders. Error: the category no longer exists");
     QCOMPARE(m_peek->value("SELECT count(*) FROM Nag WHERE CategoryID = 1").toInt(), 4); // nothing added
 }
 
 void TestReminderList::replacedFileIsToldOnce() {
     QVERIFY(m_list->load(1));
     QVERIFY(QFile::remove(m_folder->dbFile()));
-    QString error;
-    QVERIFY2(store::createDatabase(m_folder->dbFile(), &error), qPrintable(error));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
+    VERIFY_OK(store::createDatabase(m_folder->dbFile()));
     ReminderModel* model = m_list->model();
+    QStringList told;
     for (int row : {0, 1}) {
         QVERIFY(model->setData(model->index(row, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
-        m_list->storeSwitch(row);
+        const Result<void> stored = m_list->storeSwitch(row);
+        QVERIFY(!stored);
+        QCOMPARE(int(stored.error().kind), int(Error::Kind::Detached));
+        if (const std::optional<QString> message = m_list->refusalMessage(stored.error()))
+            told << *message;
         QVERIFY(model->at(row).on); // put back: nothing was stored
     }
-    QCOMPARE(told.size(), 1);
-    QCOMPARE(told.first().first().toString(),
-             QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
-                            "to use the file now at that place.")
-                 .arg(m_folder->dbFile()));
+    QCOMPARE(told, QStringList{QStringLiteral("The database file %1 was removed or replaced by another program. "
+                                              "Restart Kestrelvane to use the file now at that place.")
+                                   .arg(m_folder->dbFile())});
     QCOMPARE(Peek(m_folder->dbFile()).value("SELECT count(*) FROM Nag WHERE OnOff = 'off'").toInt(), 0);
 }
 
@@ -342,8 +353,12 @@ void TestReminderList::filesThatAreNotRegular() {
         QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
     QVERIFY(m_list->load(1));
     // Neither an import nor an export may wait on it or put a file in its place.
-    QCOMPARE(m_list->importFile(1, name).message, "Couldn't import reminders. Error: " + name + ": not a regular file");
-    QCOMPARE(ReminderList::writeExport(name, {"x"}),
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, name);
+    QCOMPARE(ReminderList::importMessage(name, imported),
+             "Couldn't import reminders. Error: " + name + ": not a regular file");
+    const Result<void> exported = ReminderList::writeExport(name, {"x"});
+    QVERIFY(!exported);
+    QCOMPARE(ReminderList::exportRefusedMessage(name, exported.error()),
              "Couldn't export reminders. Error: " + name + ": not a regular file");
     QCOMPARE(QFileInfo(name).isFile(), false);
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
@@ -351,8 +366,8 @@ void TestReminderList::filesThatAreNotRegular() {
 
 void TestReminderList::addSelectsTheNewReminder() {
     QVERIFY(m_list->load(1));
-    const std::optional<int> row = m_list->addReminder(1);
-    QCOMPARE(row, 4);
+    const Result<int> row = m_list->addReminder(1);
+    QCOMPARE(row.valueOr(-1), 4);
     QCOMPARE(m_list->selectedRow(), 4);
     QCOMPARE(m_peek->rows("SELECT Reminder, OnOff, TheOrder FROM Nag WHERE ID = ?", {m_list->model()->at(4).id}),
              (QList<QVariantList>{{"Click here and type your reminder.", "on", 4}}));
@@ -361,14 +376,12 @@ void TestReminderList::addSelectsTheNewReminder() {
 void TestReminderList::deleteOfAReminderGoneMeanwhile() {
     QVERIFY(m_list->load(1));
     QVERIFY(m_peek->exec("DELETE FROM Nag WHERE ID = 12"));
-    QSignalSpy told(m_list.get(), &ReminderList::refused);
-    m_list->deleteReminder(99); // not listed: nothing to delete
-    QCOMPARE(told.size(), 0);
+    VERIFY_OK(m_list->deleteReminder(99)); // not listed: nothing to delete
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
     // The others are numbered as listed; the one another program deleted stays deleted.
     QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"),
              (QList<QVariantList>{{11, 0}, {13, 1}, {14, 2}}));
-    m_list->deleteReminder(13);
+    VERIFY_OK(m_list->deleteReminder(13));
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "delta"}));
     QCOMPARE(m_peek->rows("SELECT ID, TheOrder FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11, 0}, {14, 1}}));
 }
@@ -380,7 +393,7 @@ void TestReminderList::moveKeepsTheReminderSelected() {
     QVERIFY(m_list->moveRow(1, 1));
     QCOMPARE(texts(), (QStringList{"alpha", "gamma", "beta", "delta"}));
     QCOMPARE(m_list->selectedRow(), 2);
-    m_list->saveOrder();
+    VERIFY_OK(m_list->saveOrder());
     QCOMPARE(m_peek->rows("SELECT ID FROM Nag ORDER BY TheOrder"), (QList<QVariantList>{{11}, {13}, {12}, {14}}));
 }
 
@@ -393,30 +406,35 @@ void TestReminderList::importShowsTheFirstImported() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("one\n\n  two  \r\nthree");
     }
-    const ReminderList::ImportResult result = m_list->importFile(1, file);
-    QCOMPARE(result.message, "Imported 3 reminders.");
-    QCOMPARE(result.firstRow, 4);
+    const Result<ReminderList::Imported> imported = m_list->importFile(1, file);
+    VERIFY_OK(imported);
+    QCOMPARE(ReminderList::importMessage(file, imported), "Imported 3 reminders.");
+    QCOMPARE(imported->firstRow, 4);
     QCOMPARE(m_list->selectedRow(), 4);
     QCOMPARE(texts(), (QStringList{"alpha", "beta", "gamma", "delta", "one", "two", "three"}));
 
-    const ReminderList::ImportResult missing = m_list->importFile(1, dir.filePath("none.txt"));
-    QVERIFY2(missing.message.startsWith("Couldn't import reminders. Error: " + dir.filePath("none.txt") + ": "),
-             qPrintable(missing.message));
-    QCOMPARE(missing.firstRow, -1);
+    const Result<ReminderList::Imported> missing = m_list->importFile(1, dir.filePath("none.txt"));
+    QVERIFY(!missing);
+    QCOMPARE(ReminderList::importMessage(dir.filePath("none.txt"), missing),
+             "Couldn't import reminders. Error: " + dir.filePath("none.txt") + ": No such file or directory");
 }
 
 void TestReminderList::exportWritesOneLineEach() {
     QTemporaryDir dir;
     const QString file = dir.filePath("out.txt");
     QCOMPARE(m_list->exportTexts(), (QStringList{"alpha", "beta", "gamma", "delta"}));
-    QCOMPARE(ReminderList::writeExport(file, m_list->exportTexts()), QString());
+    VERIFY_OK(ReminderList::writeExport(file, m_list->exportTexts()));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("alpha\nbeta\ngamma\ndelta\n"));
 
-    const QString refused = ReminderList::writeExport(dir.filePath("no/such/folder/out.txt"), {"x"});
-    QVERIFY2(refused.startsWith("Couldn't export reminders. Error: " + dir.filePath("no/such/folder/out.txt") + ": "),
-             qPrintable(refused));
+    const QString nowhere = dir.filePath("no/such/folder/out.txt");
+    const Result<void> refused = ReminderList::writeExport(nowhere, {"x"});
+    QVERIFY(!refused);
+    const QString message = ReminderList::exportRefusedMessage(nowhere, refused.error());
+    QVERIFY2(message.startsWith("Couldn't export reminders. Error: " + nowhere + ": ") &&
+                 !refused.error().reason.isEmpty(),
+             qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestReminderList)

@@ -3,6 +3,7 @@
 // and the longest line taken.
 #include "reminder_list/ReminderText.h"
 #include "reminder_list/TextFile.h"
+#include "support/ResultChecks.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,6 +18,8 @@
 #include <thread>
 
 namespace {
+
+using testsupport::failureReason;
 
 // Makes at `file` what a row names; false with the reason in why when this system does not let it be made.
 bool make(const QString& kind, const QString& file, QString* why) {
@@ -48,23 +51,20 @@ bool make(const QString& kind, const QString& file, QString* why) {
 }
 
 // Runs readForImport on another thread and waits at most ten seconds for it: a read that blocked or never
-// ended would otherwise hang the test instead of failing it.
-std::optional<QByteArray> readWithTimeLimit(const QString& fileName, QString* error, bool* inTime) {
+// ended would otherwise hang the test instead of failing it. Nothing when it did not return in time.
+std::optional<Result<QByteArray>> readWithTimeLimit(const QString& fileName) {
     struct Run {
         QSemaphore done;
-        std::optional<QByteArray> bytes;
-        QString error;
+        std::optional<Result<QByteArray>> read;
     };
     auto run = std::make_shared<Run>();
     std::thread([run, fileName] {
-        run->bytes = TextFile::readForImport(fileName, &run->error);
+        run->read = TextFile::readForImport(fileName);
         run->done.release();
     }).detach();
-    *inTime = run->done.tryAcquire(1, 10'000);
-    if (!*inTime)
+    if (!run->done.tryAcquire(1, 10'000))
         return std::nullopt;
-    *error = run->error;
-    return run->bytes;
+    return run->read;
 }
 
 } // namespace
@@ -123,14 +123,12 @@ void TestTextFiles::importReadsOnlyRegularFiles() {
         QVERIFY2(make(kind, fileName, &why), qPrintable(why));
     }
 
-    QString said;
-    bool inTime = false;
-    const std::optional<QByteArray> read = readWithTimeLimit(fileName, &said, &inTime);
+    const std::optional<Result<QByteArray>> read = readWithTimeLimit(fileName);
 
-    QVERIFY2(inTime, "the read did not return within ten seconds");
-    QCOMPARE(said, error);
-    QCOMPARE(read.has_value(), error.isEmpty());
-    QCOMPARE(read.value_or(QByteArray()), bytes);
+    QVERIFY2(read, "the read did not return within ten seconds");
+    QCOMPARE(failureReason(*read), error);
+    QCOMPARE(bool(*read), error.isEmpty());
+    QCOMPARE(read->valueOr({}), bytes);
 }
 
 void TestTextFiles::importLimit_data() {
@@ -151,14 +149,13 @@ void TestTextFiles::importLimit() {
     QVERIFY(big.resize(size));
     big.close();
 
-    QString error;
-    const std::optional<QByteArray> bytes = TextFile::readForImport(fileName, &error);
+    const Result<QByteArray> bytes = TextFile::readForImport(fileName);
 
-    QCOMPARE(bytes.has_value(), read);
+    QCOMPARE(bool(bytes), read);
     if (read)
         QCOMPARE(bytes->size(), size);
     else
-        QCOMPARE(error, "the file is larger than 16 MB, the most that can be imported");
+        QCOMPARE(bytes.error().reason, "the file is larger than 16 MB, the most that can be imported");
 }
 
 void TestTextFiles::exportTarget_data() {
@@ -190,7 +187,7 @@ void TestTextFiles::exportTarget() {
             QSKIP(qPrintable(why));
         QFAIL("the export target could not be made");
     }
-    QCOMPARE(TextFile::exportProblem(fileName), problem);
+    QCOMPARE(failureReason(TextFile::checkExportTarget(fileName)), problem);
 }
 
 void TestTextFiles::lines_data() {
@@ -217,10 +214,9 @@ void TestTextFiles::lines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, reminders);
     QFETCH(QString, error);
-    QString said;
-    const std::optional<QStringList> read = remindersFromText(bytes, &said);
-    QCOMPARE(said, error);
-    QCOMPARE(read, error.isEmpty() ? std::optional<QStringList>(reminders) : std::nullopt);
+    const Result<QStringList> read = remindersFromText(bytes);
+    QCOMPARE(failureReason(read), error);
+    QCOMPARE(read.valueOr({}), reminders);
 }
 
 QTEST_GUILESS_MAIN(TestTextFiles)

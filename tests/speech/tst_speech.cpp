@@ -2,9 +2,11 @@
 // daemon at once, a text handed over while another is spoken waits instead of cutting it off, Stop silences the
 // program's own speech and nobody else's, a service lost in the middle of a text is noticed, the voice that suits
 // the desktop is chosen before the first text, and a service that goes away and comes back is spoken to again
-// without the user being told twice.
+// within seconds without the user being told twice. With a slow voice in the main window's cycle, every reminder is
+// heard in its turn.
 #include "app/App.h"
 #include "main_window/Main.h"
+#include "platform/MessageBox.h"
 #include "platform/Speaker.h"
 #include "platform/SpeechdEngine.h"
 #include "platform/VoiceChoice.h"
@@ -14,6 +16,8 @@
 #include "support/TestDatabase.h"
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +91,184 @@ QList<speech::OfferedVoice> espeakVoices(int variationsEach = 2) {
     return voices;
 }
 
+// The main window over the platform's speaker, with these reminders switched on, the first one selected and an
+// interval of one second.
+struct SpokenWindow {
+    explicit SpokenWindow(const QStringList& reminders) : ready(setUp(reminders)) {
+        main.tfSeconds->setText("1");
+        main.selectRow(0);
+    }
+    // The engine's thread may still wait for the stand-in service's answer to a text, and that service answers
+    // on this thread: let it answer before the engine goes, which waits for its thread only so long.
+    ~SpokenWindow() {
+        main.close();
+        speaker.stop();
+        QTest::qWait(500);
+    }
+    Q_DISABLE_COPY_MOVE(SpokenWindow)
+
+    bool setUp(const QStringList& reminders) {
+        speech::setSpeaker(&speaker);
+        return folder.createDatabase() && testsupport::storeReminders(folder.dbFile(), reminders);
+    }
+
+    TestFolder folder;
+    RealSpeaker speaker;
+    bool ready; // before the window opens
+    App app{folder.context()};
+    OpenMain main{app};
+};
+
+// The plain voices of espeak-ng 1.52 as speech-dispatcher 0.12 lists them (Debian 13), in its order: it brings
+// English in the Shavian alphabet, a bare "en" tag with a script.
+QList<speech::OfferedVoice> espeak152Voices() {
+    const QString listed = QStringLiteral(R"(Afrikaans|af
+Amharic|am
+Aragonese|an
+Arabic|ar
+Assamese|as
+Azerbaijani|az
+Bashkir|ba
+Belarusian|be
+Bulgarian|bg
+Bengali|bn
+Bishnupriya Manipuri|bpy
+Bosnian|bs
+Catalan|ca
+Catalan (Balearic)|ca-BA
+Catalan (North-western)|ca-NW
+Catalan (Valencian)|ca-VA
+Cherokee|chr-US-QAAA-X-WEST
+Chinese (Mandarin, latin as English)|cmn
+Chinese (Mandarin, latin as Pinyin)|cmn-LATN-PINYIN
+Czech|cs
+Chuvash|cv
+Welsh|cy
+Danish|da
+German|de
+Greek|el
+English (Caribbean)|en-029
+English (Great Britain)|en-GB
+English (Scotland)|en-GB-SCOTLAND
+English (Lancaster)|en-GB-X-GBCLAN
+English (West Midlands)|en-GB-X-GBCWMD
+English (Received Pronunciation)|en-GB-X-RP
+English (Shavian alphabet)|en-SHAW
+English (America)|en-US
+English (America, New York City)|en-US-NYC
+Esperanto|eo
+Spanish (Spain)|es
+Spanish (Latin America)|es-419
+Estonian|et
+Basque|eu
+Persian|fa
+Persian (Pinglish)|fa-LATN
+Finnish|fi
+Faroese|fo
+French (Belgium)|fr-BE
+French (Switzerland)|fr-CH
+French (France)|fr-FR
+Gaelic (Irish)|ga
+Gaelic (Scottish)|gd
+Guarani|gn
+Greek (Ancient)|grc
+Gujarati|gu
+Hakka Chinese|hak
+Hawaiian|haw
+Hebrew|he
+Hindi|hi
+Croatian|hr
+Haitian Creole|ht
+Hungarian|hu
+Armenian (East Armenia)|hy
+Armenian (West Armenia)|hyw
+Interlingua|ia
+Indonesian|id
+Ido|io
+Icelandic|is
+Italian|it
+Japanese|ja
+Lojban|jbo
+Georgian|ka
+Karakalpak|kaa
+Kazakh|kk
+Greenlandic|kl
+Kannada|kn
+Korean|ko
+Konkani|kok
+Kurdish|ku
+Kyrgyz|ky
+Latin|la
+Luxembourgish|lb
+Lingua Franca Nova|lfn
+Lithuanian|lt
+Latgalian|ltg
+Latvian|lv
+Māori|mi
+Macedonian|mk
+Malayalam|ml
+Marathi|mr
+Malay|ms
+Maltese|mt
+Totontepec Mixe|mto
+Myanmar (Burmese)|my
+Norwegian Bokmål|nb
+Nahuatl (Classical)|nci
+Nepali|ne
+Dutch|nl
+Nogai|nog
+Oromo|om
+Oriya|or
+Punjabi|pa
+Papiamento|pap
+Klingon|piqd
+Polish|pl
+Portuguese (Portugal)|pt
+Portuguese (Brazil)|pt-BR
+Pyash|py
+Lang Belta|qdb
+Quechua|qu
+K'iche'|quc
+Quenya|qya
+Romanian|ro
+Russian|ru
+Russian (Classic)|ru-CL
+Russian (Latvia)|ru-LV
+Sindhi|sd
+Shan (Tai Yai)|shn
+Sinhala|si
+Sindarin|sjn
+Slovak|sk
+Slovenian|sl
+Lule Saami|smj
+Albanian|sq
+Serbian|sr
+Swedish|sv
+Swahili|sw
+Tamil|ta
+Telugu|te
+Thai|th
+Tigrinya|ti
+Turkmen|tk
+Setswana|tn
+Turkish|tr
+Tatar|tt
+Uyghur|ug
+Ukrainian|uk
+Urdu|ur
+Uzbek|uz
+Vietnamese (Northern)|vi
+Vietnamese (Central)|vi-VN-X-CENTRAL
+Vietnamese (Southern)|vi-VN-X-SOUTH
+xextan-test|xex
+Chinese (Cantonese)|yue
+Chinese (Cantonese, latin as Jyutping)|yue)");
+    QList<speech::OfferedVoice> voices;
+    for (const QString& voice : listed.split('\n'))
+        voices.append({voice.section('|', 0, 0), voice.section('|', 1), "none"});
+    return voices;
+}
+
 QList<StandInSpeechd::Voice> standInVoices(const QList<speech::OfferedVoice>& voices) {
     QList<StandInSpeechd::Voice> offered;
     for (const speech::OfferedVoice& v : voices)
@@ -115,7 +297,12 @@ private slots:
     void preparedBeforeTheFirstText();
     void lostDuringATextIsNoticed();
     void serviceComesBack();
+    void failureSettlesBeforeItIsTold_data();
+    void failureSettlesBeforeItIsTold();
+    void notHeardIsTriedAgain();
     void startAndStopInTheWindow();
+    void everyReminderHeardInTurn();
+    void speechBackSoonAfterALostService();
     void causeHasNoClosingFullStop_data();
     void causeHasNoClosingFullStop();
     void giveUpTimeIsBounded_data();
@@ -144,6 +331,7 @@ void TestSpeech::cleanup() {
     QLocale::setDefault(m_locale);
     m_daemon.voices = m_voices;
     m_daemon.voiceListDelayMs = 0;
+    m_daemon.msPerCharacter = -1;
     m_daemon.start();
     m_daemon.finishSpeaking();
     // Whatever a test did, the program never stopped another client's speech.
@@ -268,7 +456,7 @@ void TestSpeech::stopDropsTheWaitingText() {
     speaker.speak("three");
     QCOMPARE(engine->said, (QStringList{"one", "three"}));
     // The give-up time of the stopped text does not end the new one early.
-    const auto* giveUp = speaker.findChild<QTimer*>();
+    const auto* giveUp = speaker.findChild<QTimer*>("giveUp");
     QVERIFY(giveUp->isActive());
     QCOMPARE(qint64(giveUp->interval()), QueuedSpeaker::giveUpAfterMs("three"));
 }
@@ -305,6 +493,28 @@ void TestSpeech::choosesTheVoice_data() {
     QTest::newRow("tagged territory") << "pt_BR" << espeak << "Portuguese (Brazil)";
     QTest::newRow("the language's main territory before others") << "fr_CA" << espeak << "French (France)";
     QTest::newRow("no voice of the language: English") << "ja_JP" << espeak << "English (America)";
+
+    // espeak-ng 1.52: the Shavian voice's bare tag must not count as English as such.
+    const QList<speech::OfferedVoice> espeak152 = espeak152Voices();
+    QTest::newRow("1.52: language and territory") << "en_US" << espeak152 << "English (America)";
+    QTest::newRow("1.52: C") << "C" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_AU, no voice of its own") << "en_AU" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_CA") << "en_CA" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_IN") << "en_IN" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_IE") << "en_IE" << espeak152 << "English (America)";
+    QTest::newRow("1.52: en_GB") << "en_GB" << espeak152 << "English (Great Britain)";
+    QTest::newRow("1.52: ja_JP") << "ja_JP" << espeak152 << "Japanese";
+    QTest::newRow("1.52: Persian in its own script, not in Latin letters") << "fa_IR" << espeak152 << "Persian";
+    QTest::newRow("1.52: de_AT") << "de_AT" << espeak152 << "German";
+    QTest::newRow("another script comes after the language's own, also listed first")
+        << "fa_IR" << QList<speech::OfferedVoice>{{"Pinglish", "fa-Latn", "none"}, {"Farsi", "fa-IR", "Alex"}}
+        << "Farsi";
+    QTest::newRow("another script only where the language has nothing else")
+        << "en_US" << QList<speech::OfferedVoice>{{"German", "de", "none"}, {"Shavian", "en-Shaw", "none"}}
+        << "Shavian";
+    const QList<speech::OfferedVoice> serbian{{"Latinica", "sr-Latn", "none"}, {"Srpski+Alex", "sr", "Alex"}};
+    QTest::newRow("the desktop's own script is as good as none") << "sr_Latn_RS" << serbian << "Latinica";
+    QTest::newRow("a desktop in another script") << "sr_Cyrl_RS" << serbian << "Srpski+Alex";
 
     const QList<speech::OfferedVoice> variationsFirst{{"English (America)+Alex", "en-US", "Alex"},
                                                       {"English (America)", "en-US", "none"}};
@@ -444,31 +654,127 @@ void TestSpeech::serviceComesBack() {
     QCOMPARE(m_daemon.texts.last(), "Between.");
     QCOMPARE(problems.size(), 0);
 
-    // Gone while the speaker holds a connection that worked: told once, however many texts find it gone.
+    // Gone while the speaker holds a connection that worked: told once, however long it stays away.
     m_daemon.stop();
     const qsizetype before = m_daemon.texts.size();
-    QVERIFY(settle("During one."));
-    QCOMPARE(problems.size(), 1);
+    speaker.speak("During one.");
+    speaker.speak("During two.");
+    QTRY_COMPARE_WITH_TIMEOUT(problems.size(), 1, 10'000);
     const QString cause = problems.first().first().toString();
     QVERIFY2(!cause.isEmpty() && !cause.endsWith('.'), qPrintable(cause));
-    QVERIFY(settle("During two."));
+    QTest::qWait(QueuedSpeaker::retryAfterMs * 2);
     QCOMPARE(problems.size(), 1);
+    QVERIFY(speaker.isSpeaking());
 
-    // Back: the next texts are spoken, none of the lost ones comes late, and nobody is told again.
+    // Back: the text that found it gone is spoken by itself within a second or so, then the one behind it.
     QVERIFY(m_daemon.start());
-    QVERIFY(settle("After one."));
-    QVERIFY(settle("After two."));
-    QCOMPARE(m_daemon.texts.mid(before), (QStringList{"After one.", "After two."}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_daemon.texts.mid(before), QStringList{"During one."}, 3'000);
+    m_daemon.finishSpeaking();
+    QTRY_COMPARE(m_daemon.texts.mid(before), (QStringList{"During one.", "During two."}));
+    m_daemon.finishSpeaking();
+    QTRY_VERIFY(!speaker.isSpeaking());
+    QVERIFY(settle("After."));
+    QCOMPARE(m_daemon.texts.mid(before), (QStringList{"During one.", "During two.", "After."}));
     QCOMPARE(problems.size(), 1);
 
     // A new outage after speech worked again is news again.
     m_daemon.stop();
-    QVERIFY(settle("Second outage."));
-    QCOMPARE(problems.size(), 2);
+    speaker.speak("Second outage.");
+    QTRY_COMPARE_WITH_TIMEOUT(problems.size(), 2, 10'000);
+    speaker.stop(); // nothing waits for the service any more
     QVERIFY(m_daemon.start());
     QVERIFY(settle("After the second."));
     QCOMPARE(m_daemon.texts.last(), "After the second.");
+    QVERIFY(!m_daemon.texts.contains("Second outage."));
     QCOMPARE(problems.size(), 2);
+}
+
+void TestSpeech::failureSettlesBeforeItIsTold_data() {
+    QTest::addColumn<bool>("began");     // part of the text was heard before the engine failed
+    QTest::addColumn<QString>("behind"); // handed over while it was spoken; empty: nothing
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<bool>("speaking");
+    QTest::addColumn<bool>("retried"); // the same text is tried again a second later
+    QTest::addColumn<QString>("waiting");
+    QTest::newRow("never heard: still to be spoken") << false << "" << QStringList{"one"} << true << true << "";
+    QTest::newRow("never heard, a newer one behind: it keeps waiting")
+        << false << "two" << QStringList{"one"} << true << true << "two";
+    QTest::newRow("cut short: not said again") << true << "" << QStringList{"one"} << false << false << "";
+    QTest::newRow("cut short, a newer one behind: tried at once")
+        << true << "two" << QStringList{"one", "two"} << true << false << "";
+}
+
+// The user's message may hold the event loop for as long as it is open: everything has moved on before it shows.
+void TestSpeech::failureSettlesBeforeItIsTold() {
+    QFETCH(bool, began);
+    QFETCH(QString, behind);
+    QFETCH(QStringList, said);
+    QFETCH(bool, speaking);
+    QFETCH(bool, retried);
+    QFETCH(QString, waiting);
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    const auto* retry = speaker.findChild<QTimer*>("retry");
+    const auto* giveUp = speaker.findChild<QTimer*>("giveUp");
+    QSignalSpy silent(&speaker, &Speaker::silent);
+    QStringList seenWhileTold;
+    connect(&speaker, &Speaker::problem, this, [&](const QString& cause) {
+        seenWhileTold << cause << QString::number(speaker.isSpeaking()) << QString::number(retry->isActive())
+                      << speaker.waiting() << QString::number(silent.size());
+    });
+    speaker.speak("one");
+    if (began)
+        engine->begin();
+    if (!behind.isEmpty())
+        speaker.speak(behind);
+
+    engine->fail("the connection to the speech service was lost");
+
+    QCOMPARE(seenWhileTold, (QStringList{"the connection to the speech service was lost", QString::number(speaking),
+                                         QString::number(retried), waiting, QString::number(!speaking)}));
+    QCOMPARE(engine->said, said);
+    QCOMPARE(speaker.isSpeaking(), speaking);
+    QCOMPARE(speaker.waiting(), waiting);
+    QCOMPARE(retry->isActive(), retried);
+    QCOMPARE(retry->interval(), QueuedSpeaker::retryAfterMs);
+    // The give-up time is for a service that takes a text and never finishes it, not for one that is away.
+    QCOMPARE(giveUp->isActive(), speaking && !retried);
+}
+
+void TestSpeech::notHeardIsTriedAgain() {
+    auto* engine = new FakeEngine;
+    QueuedSpeaker speaker(engine);
+    QSignalSpy problems(&speaker, &Speaker::problem);
+    QSignalSpy silent(&speaker, &Speaker::silent);
+    speaker.speak("one");
+    engine->fail("the speech service is not running and can't be started");
+    speaker.speak("two");
+    QTRY_COMPARE_WITH_TIMEOUT(engine->said, (QStringList{"one", "one"}), 3'000);
+
+    // Still away: tried again, and not told again.
+    engine->fail("the speech service is not running and can't be started");
+    QTRY_COMPARE_WITH_TIMEOUT(engine->said, (QStringList{"one", "one", "one"}), 3'000);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(silent.isEmpty());
+
+    // Back: spoken, then what waited behind it, and no timer is left running.
+    engine->begin();
+    engine->end();
+    QCOMPARE(engine->said, (QStringList{"one", "one", "one", "two"}));
+    engine->begin();
+    engine->end();
+    QVERIFY(!speaker.isSpeaking());
+    QCOMPARE(silent.size(), 1);
+    for (const QTimer* timer : speaker.findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+
+    // Stop drops a text that waits for the service.
+    speaker.speak("three");
+    engine->fail("the speech service is not running and can't be started");
+    speaker.stop();
+    QVERIFY(!speaker.isSpeaking());
+    for (const QTimer* timer : speaker.findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
 }
 
 void TestSpeech::startAndStopInTheWindow() {
@@ -542,10 +848,87 @@ void TestSpeech::giveUpTimeIsBounded() {
     auto* engine = new FakeEngine;
     QueuedSpeaker speaker(engine);
     speaker.speak(text);
-    const auto* giveUp = speaker.findChild<QTimer*>();
+    const auto* giveUp = speaker.findChild<QTimer*>("giveUp");
     QVERIFY(giveUp);
     QVERIFY(giveUp->isActive());
     QCOMPARE(qint64(giveUp->interval()), ms);
+}
+
+// Reminders of mixed lengths, read by a slow voice at a one-second interval: the long ones take longer than the
+// interval, and each reminder due meanwhile follows as soon as the one before ends.
+void TestSpeech::everyReminderHeardInTurn() {
+    const QStringList reminders{"Plan the trade.", "Never add to a losing position, however sure of it you are.",
+                                "Cut losses.", "Let the winners run until the market says otherwise, not before."};
+    m_daemon.msPerCharacter = 25; // about 0.3 s for the short ones, 1.5 s and more for the long ones
+    SpokenWindow window(reminders);
+    OpenMain& main = window.main;
+    QElapsedTimer clock;
+    QList<qint64> arrived;
+    const QObject scope; // the connections end with the test
+    connect(&m_daemon, &StandInSpeechd::textReceived, &scope, [&] { arrived.append(clock.elapsed()); });
+    const qsizetype before = m_daemon.texts.size();
+
+    clock.start();
+    main.pbStart->click();
+    constexpr int rounds = 3;
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.texts.size() - before >= rounds * reminders.size(), 30'000);
+    main.pbStart->click();
+
+    QStringList expected;
+    for (int i = 0; i < rounds; ++i)
+        expected += reminders;
+    QCOMPARE(m_daemon.texts.mid(before, expected.size()), expected);
+    QVERIFY(m_daemon.cutOff.size() <= 1); // Stop alone cuts off, the reminder heard at the time
+    for (int i = 1; i < expected.size(); ++i) {
+        const qint64 gap = arrived.at(i) - arrived.at(i - 1);
+        const qint64 spokenMs = m_daemon.msPerCharacter * expected.at(i - 1).size();
+        // A short one leaves the rest of the interval; a long one is followed as soon as it ends.
+        QVERIFY2(gap >= std::max<qint64>(900, spokenMs), qPrintable(QString::number(gap)));
+        QVERIFY2(gap <= std::max<qint64>(1000, spokenMs) + 500, qPrintable(QString::number(gap)));
+    }
+}
+
+// The service ends in the middle of a long reminder, just after the next one fell due, and is back a second later;
+// the user leaves the message open.
+void TestSpeech::speechBackSoonAfterALostService() {
+    const QStringList reminders{"A long reminder that the service is still reading when it goes away for a moment.",
+                                "Spoken when it is back.", "And on."};
+    m_daemon.msPerCharacter = 60; // the first takes about five seconds, the others one and a half or less
+    SpokenWindow window(reminders);
+    OpenMain& main = window.main;
+    QElapsedTimer sinceStart;
+    qint64 heardAgainMs = -1;
+    const QObject scope; // the connections end with the test
+    connect(&m_daemon, &StandInSpeechd::textReceived, &scope, [&](const QString& text) {
+        if (text == reminders.at(1) && heardAgainMs < 0)
+            heardAgainMs = sinceStart.elapsed();
+    });
+    // As a modal message box left open: its own event loop runs until the test has seen what it waits for.
+    bool toldWhileOpen = false;
+    connect(&window.speaker, &Speaker::problem, &scope, [&] {
+        toldWhileOpen = true;
+        (void)QTest::qWaitFor([&] { return heardAgainMs >= 0; }, 10'000);
+    });
+
+    sinceStart.start();
+    main.pbStart->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.texts.endsWith(reminders.at(0)), 10'000);
+    QTest::qWait(static_cast<int>(1'200 - sinceStart.elapsed())); // the second is due a second after Start
+    QVERIFY(m_daemon.isSpeaking());
+    const qsizetype before = m_daemon.texts.size();
+    m_daemon.stop();
+    QTimer::singleShot(1'000, &scope, [this] { m_daemon.start(); });
+
+    QTRY_VERIFY_WITH_TIMEOUT(heardAgainMs >= 0, 10'000);
+    QVERIFY(toldWhileOpen);
+    const qint64 afterDueMs = heardAgainMs - 1'000;
+    QVERIFY2(afterDueMs < 3'000, qPrintable(QString::number(afterDueMs)));
+    QCOMPARE(MessageBox::shown(), QStringList{"The reminders can't be spoken: the connection to the speech service was "
+                                              "lost. Speech will be tried again."});
+    // What was heard of the long one is not said again; the cycle goes on in turn.
+    QTRY_VERIFY_WITH_TIMEOUT(m_daemon.texts.size() >= before + 2, 5'000);
+    QCOMPARE(m_daemon.texts.mid(before, 2), (QStringList{reminders.at(1), reminders.at(2)}));
+    main.pbStart->click();
 }
 
 KESTRELVANE_TEST_MAIN(TestSpeech)

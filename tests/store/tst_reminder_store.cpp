@@ -31,7 +31,16 @@ void storeFixture(const QString& file) {
                       "(21, 'z', 'on', 0, 2, 0)"));
 }
 
-using Write = std::function<bool(ReminderStore&)>;
+using Write = std::function<Result<void>(ReminderStore&)>;
+
+// A write that returns the new row's ID, as a Write: it must be stored under `wanted`.
+Result<void> storedAs(const Result<qint64>& id, qint64 wanted) {
+    if (!id)
+        return id.error();
+    if (*id != wanted)
+        return Error{Error::Kind::Refused, QStringLiteral("stored as %1, not %2").arg(*id).arg(wanted)};
+    return {};
+}
 
 // Each writing call of the store with the rows it leaves, as "query => rows" checked through another
 // connection.
@@ -65,7 +74,7 @@ QMap<QString, WriteCase> writeCases() {
           {"13|c|on|0|1|0", "11|a|on|0|1|1", "12|b|off|0|1|2", "21|z|on|0|2|0"}}},
         {"add",
          {[](ReminderStore& s) {
-              return s.addReminder(1, "new", {11, 12, 13}) == 22;
+              return storedAs(s.addReminder(1, "new", {11, 12, 13}), 22);
           },
           nag,
           {"11|a|on|0|1|0", "12|b|off|0|1|1", "13|c|on|0|1|2", "22|new|on|60|1|3", "21|z|on|0|2|0"}}},
@@ -93,7 +102,7 @@ QMap<QString, WriteCase> writeCases() {
           "SELECT MainTop, MainLeft, MainHeight, MainWidth, LastCategory IS NULL FROM Settings",
           {"100|100|600|915|1"}}},
         {"add category",
-         {[](ReminderStore& s) { return s.addCategory("Bob's") == 3; },
+         {[](ReminderStore& s) { return storedAs(s.addCategory("Bob's"), 3); },
           "SELECT ID, Name FROM Category ORDER BY ID",
           {"1|Trading Reminders", "2|Alpha", "3|Bob's"}}},
         {"rename category",
@@ -183,9 +192,11 @@ void TestReminderStore::reads() {
     QCOMPARE(shown, (QStringList{"11|a|1|0", "12|b|0|1", "13|c|1|2"}));
     QVERIFY(store.reminders(42)->empty());
 
-    QCOMPARE(store.categoryName(2), std::optional<QString>("Alpha"));
-    QCOMPARE(store.categoryName(42), std::nullopt);
-    QCOMPARE(store.allReminderTexts(), std::optional<QStringList>({"a", "b", "c", "z"}));
+    QCOMPARE(store.categoryName(2).valueOr({}), "Alpha");
+    const Result<QString> noName = store.categoryName(42);
+    QVERIFY(!noName);
+    QCOMPARE(int(noName.error().kind), int(Error::Kind::CategoryGone));
+    QCOMPARE(store.allReminderTexts().valueOr({}), (QStringList{"a", "b", "c", "z"}));
 
     const auto settings = store.settings();
     QVERIFY(settings);
@@ -223,7 +234,7 @@ void TestReminderStore::writes() {
     QFETCH(QString, name);
     const WriteCase c = writeCases().value(name);
     ReminderStore store(m_folder->dbFile());
-    QVERIFY(c.write(store));
+    VERIFY_OK(c.write(store));
     Peek peek(m_folder->dbFile());
     QCOMPARE(asText(peek.rows(c.query)), c.rows);
 }
@@ -276,8 +287,10 @@ void TestReminderStore::refusedWritesStoreNothing() {
     const QString before = peek.snapshot();
 
     ReminderStore store(m_folder->dbFile());
-    QVERIFY(!writeCases().value(name).write(store));
-    QCOMPARE(store.errorText(), "refused by the test");
+    const Result<void> written = writeCases().value(name).write(store);
+    QVERIFY(!written);
+    QCOMPARE(int(written.error().kind), int(Error::Kind::Refused));
+    QCOMPARE(written.error().reason, "refused by the test");
     QCOMPARE(peek.snapshot(), before);
 }
 
@@ -303,8 +316,9 @@ void TestReminderStore::readOnlyFile() {
     ReminderStore store(file);
     QVERIFY(store.isOpen());
     QVERIFY(store.reminders(1)); // reading still works
-    QVERIFY(!writeCases().value(name).write(store));
-    QVERIFY2(store.errorText().contains("readonly"), qPrintable(store.errorText()));
+    const Result<void> written = writeCases().value(name).write(store);
+    QVERIFY(!written);
+    QVERIFY2(written.error().reason.contains("readonly"), qPrintable(written.error().reason));
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
@@ -314,15 +328,15 @@ void TestReminderStore::orderWritesOnlyWhatChanged() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.logUpdates("Nag", "TheOrder", {"ID", "TheOrder"}));
     ReminderStore store(m_folder->dbFile());
-    QVERIFY(store.saveOrder(1, {11, 12, 13})); // already so
+    VERIFY_OK(store.saveOrder(1, {11, 12, 13})); // already so
     QCOMPARE(peek.updates().size(), 0);
-    QVERIFY(store.saveOrder(1, {11, 13, 12}));
+    VERIFY_OK(store.saveOrder(1, {11, 13, 12}));
     QStringList written = peek.updates();
     written.sort();
     QCOMPARE(written, (QStringList{"12|2", "13|1"}));
     QVERIFY(peek.exec("UPDATE Nag SET TheOrder = NULL WHERE ID = 11"));
     QVERIFY(peek.forgetUpdates());
-    QVERIFY(store.saveOrder(1, {11, 13, 12}));
+    VERIFY_OK(store.saveOrder(1, {11, 13, 12}));
     QCOMPARE(peek.updates(), QStringList{"11|0"});
 }
 
@@ -341,7 +355,7 @@ void TestReminderStore::lostSettingsRowComesBack() {
     Peek peek(m_folder->dbFile());
     QVERIFY(peek.exec("DELETE FROM Settings"));
     ReminderStore store(m_folder->dbFile());
-    QVERIFY(writeCases().value(name).write(store));
+    VERIFY_OK(writeCases().value(name).write(store));
     QCOMPARE(asText(peek.rows("SELECT * FROM Settings")), QStringList{expected});
 }
 
@@ -351,12 +365,13 @@ void TestReminderStore::lockHeldByAnotherProgram() {
     Connection::setBusyTimeoutMs(5000);
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
-    QVERIFY(!store.setOn(11, false));
-    QCOMPARE(store.errorText(),
+    const Result<void> switched = store.setOn(11, false);
+    QVERIFY(!switched);
+    QCOMPARE(switched.error().reason,
              "database is locked (another program is using the database file; try again once it is done)");
     QVERIFY(!store.reminders(1)); // not even read while it is held
     QVERIFY(other.exec("COMMIT"));
-    QVERIFY(store.setOn(11, false));
+    VERIFY_OK(store.setOn(11, false));
     QCOMPARE(store.reminders(1)->front().on, false);
 }
 
@@ -398,8 +413,9 @@ void TestReminderStore::retriedReadDoesNotWait() {
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
 
-    QVERIFY(!store.reminders(1, ReminderStore::Wait::No));
-    QCOMPARE(store.errorText(),
+    const Result<std::vector<Reminder>> read = store.reminders(1, ReminderStore::Wait::No);
+    QVERIFY(!read);
+    QCOMPARE(read.error().reason,
              "database is locked (another program is using the database file; try again once it is done)");
 
     // The connection's own timeout is off only for the call, and back for everything else.
@@ -422,9 +438,9 @@ void TestReminderStore::retriedReadDoesNotWait() {
 void TestReminderStore::vanishedTargetsStoreNothing_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("removal"); // what another program did just before
-    QTest::addColumn<QString>("error");
-    const QString reminderGone = ReminderStore::reminderGone();
-    const QString categoryGone = ReminderStore::categoryGone();
+    QTest::addColumn<Error>("error");
+    const Error reminderGone = Error::reminderGone();
+    const Error categoryGone = Error::categoryGone();
     QTest::newRow("switch") << "switch off"
                             << "DELETE FROM Nag WHERE ID = 11" << reminderGone;
     QTest::newRow("text") << "text"
@@ -445,15 +461,17 @@ void TestReminderStore::vanishedTargetsStoreNothing_data() {
 void TestReminderStore::vanishedTargetsStoreNothing() {
     QFETCH(QString, name);
     QFETCH(QString, removal);
-    QFETCH(QString, error);
+    QFETCH(Error, error);
     ReminderStore store(m_folder->dbFile());
     Peek other(m_folder->dbFile());
     QVERIFY(other.exec(removal));
     const QString before = other.snapshot();
 
-    QVERIFY(!writeCases().value(name).write(store));
+    const Result<void> written = writeCases().value(name).write(store);
 
-    QCOMPARE(store.errorText(), error);
+    QVERIFY(!written);
+    QCOMPARE(int(written.error().kind), int(error.kind));
+    QCOMPARE(written.error().reason, error.reason);
     QCOMPARE(other.snapshot(), before);
 }
 
@@ -470,15 +488,19 @@ void TestReminderStore::refusedStatementsSayWhy() {
     // A statement the database will not even prepare.
     QVERIFY(Peek(m_folder->dbFile()).exec("ALTER TABLE Nag RENAME TO Gone"));
     ReminderStore store(m_folder->dbFile());
-    bool done = true;
-    if (name == "reminders")
-        done = store.reminders(1).has_value();
-    else if (name == "every text")
-        done = store.allReminderTexts().has_value();
-    else
-        done = writeCases().value(name).write(store);
-    QVERIFY(!done);
-    QCOMPARE(store.errorText(), "no such table: Nag");
+    std::optional<Error> refusal;
+    if (name == "reminders") {
+        if (const auto read = store.reminders(1); !read)
+            refusal = read.error();
+    } else if (name == "every text") {
+        if (const auto read = store.allReminderTexts(); !read)
+            refusal = read.error();
+    } else if (const Result<void> written = writeCases().value(name).write(store); !written) {
+        refusal = written.error();
+    }
+    QVERIFY(refusal);
+    QCOMPARE(int(refusal->kind), int(Error::Kind::Refused));
+    QCOMPARE(refusal->reason, "no such table: Nag");
 }
 
 void TestReminderStore::detachedFileTakesNoWrite_data() {
@@ -491,7 +513,7 @@ void TestReminderStore::detachedFileTakesNoWrite() {
     QFETCH(bool, replaced);
     const QString file = m_folder->dbFile();
     ReminderStore store(file);
-    QVERIFY(store.setOn(11, false));
+    VERIFY_OK(store.setOn(11, false));
     QVERIFY(!store.isDetached());
     // The opened file, kept under another name to look at afterwards.
     const QString opened = file + ".opened";
@@ -499,19 +521,22 @@ void TestReminderStore::detachedFileTakesNoWrite() {
     QVERIFY(QFile::remove(file));
     if (replaced) {
         const QString other = file + ".other";
-        QString error;
-        QVERIFY2(store::createDatabase(other, &error), qPrintable(error));
+        VERIFY_OK(store::createDatabase(other));
         QVERIFY(QFile::rename(other, file));
     }
     const QByteArray openedBefore = readFile(opened);
     const QByteArray nowBefore = readFile(file);
 
-    QVERIFY(!store.setOn(11, true));
-    QCOMPARE(store.errorText(), QStringLiteral("The database file %1 was removed or replaced by another program. "
-                                               "Restart Kestrelvane to use the file now at that place.")
-                                    .arg(file));
+    const Result<void> switched = store.setOn(11, true);
+    QVERIFY(!switched);
+    QCOMPARE(int(switched.error().kind), int(Error::Kind::Detached));
+    QCOMPARE(switched.error().reason, QStringLiteral("The database file %1 was removed or replaced by another "
+                                                     "program. Restart Kestrelvane to use the file now at that place.")
+                                          .arg(file));
     QVERIFY(store.isDetached());
-    QVERIFY(!store.addReminder(1, "lost", {}));
+    const Result<qint64> added = store.addReminder(1, "lost", {});
+    QVERIFY(!added);
+    QCOMPARE(int(added.error().kind), int(Error::Kind::Detached));
     QCOMPARE(readFile(opened), openedBefore);
     QCOMPARE(readFile(file), nowBefore);
 }

@@ -47,10 +47,8 @@ void plant(const QString& kind, const QString& file) {
     } else if (kind.startsWith("link")) {
         if (kind == "link to an empty file")
             writeAll(target, {});
-        if (kind == "link to a database") {
-            QString error;
-            QVERIFY2(store::createDatabase(target, &error), qPrintable(error));
-        }
+        if (kind == "link to a database")
+            VERIFY_OK(store::createDatabase(target));
         QVERIFY(QFile::link(target, file));
     }
 }
@@ -137,10 +135,11 @@ void TestStore::creationNeverReplacesNorFollows() {
     const QByteArray before = readFile(folder.dbFile());
     const bool targetExisted = QFile::exists(target);
 
-    QString error;
-    QVERIFY(!store::createDatabase(folder.dbFile(), &error));
+    const Result<void> created = store::createDatabase(folder.dbFile());
+    QVERIFY(!created);
 
-    QCOMPARE(error, "another file of that name was made meanwhile");
+    QCOMPARE(created.error().kind, Error::Kind::File);
+    QCOMPARE(created.error().reason, "another file of that name was made meanwhile");
     QCOMPARE(QFileInfo(folder.dbFile()).isSymLink(), there.startsWith("link"));
     QCOMPARE(readFile(folder.dbFile()), before);
     QCOMPARE(QFile::exists(target), targetExisted);
@@ -151,9 +150,8 @@ void TestStore::zeroByteFileIsMadeWhole() {
     TestFolder folder;
     writeAll(folder.dbFile(), {});
     QVERIFY(store::needsCreating(folder.dbFile()));
-    QString error;
-    QVERIFY2(store::createDatabase(folder.dbFile(), &error), qPrintable(error));
-    QCOMPARE(store::unusableReason(folder.dbFile()), QString());
+    VERIFY_OK(store::createDatabase(folder.dbFile()));
+    VERIFY_OK(store::checkUsable(folder.dbFile()));
     QCOMPARE(Peek(folder.dbFile()).value("SELECT count(*) FROM Nag").toInt(), 3);
     QCOMPARE(temporaryFiles(folder.path()), QStringList());
     // Made with the permissions SQLite gives a file it makes itself, not the private ones of a temporary file.
@@ -175,8 +173,7 @@ void TestStore::leftoversOfADeadCreationGo() {
     QVERIFY(lock >= 0);
     QCOMPARE(::flock(lock, LOCK_EX), 0);
 
-    QString error;
-    QVERIFY2(store::createDatabase(folder.dbFile(), &error), qPrintable(error));
+    VERIFY_OK(store::createDatabase(folder.dbFile()));
     ::close(lock);
 
     QVERIFY(!QFile::exists(dead));
@@ -230,7 +227,7 @@ void TestStore::unusableFiles() {
     if (otherUser)
         QCOMPARE(::chown(QFile::encodeName(QDir(folder.path()).filePath("target.sqlite")).constData(), 65534, 65534),
                  0);
-    QCOMPARE(store::unusableReason(folder.dbFile()), reason);
+    QCOMPARE(testsupport::failureReason(store::checkUsable(folder.dbFile())), reason);
 }
 
 void TestStore::writableAsTheDatabaseAllows_data() {
@@ -284,7 +281,7 @@ void TestStore::writableAsTheDatabaseAllows() {
     QCOMPARE(store::isWritable(file), writable);
     // What a change really does.
     ReminderStore store(file);
-    QCOMPARE(store.setInterval(42), writable);
+    QCOMPARE(bool(store.setInterval(42)), writable);
 }
 
 void TestStore::readableDatabase_data() {

@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Records what the program asks to speak; installed as the program's speaker while it lives.
+// Records what the program asks to speak; installed as the program's speaker while it lives. Each text is over at
+// once, unless the test holds speech: then it is spoken until the test finishes it.
 class FakeSpeaker : public Speaker {
     Q_OBJECT
 
@@ -12,11 +13,25 @@ public:
     FakeSpeaker() { speech::setSpeaker(this); }
     ~FakeSpeaker() override { speech::setSpeaker(nullptr); }
 
-    void speak(const QString& text) override { spoken.append(text); }
-    void stop() override { ++stops; }
+    void speak(const QString& text) override {
+        spoken.append(text);
+        speaking = holdsSpeech;
+    }
+    void stop() override {
+        ++stops;
+        speaking = false;
+    }
     void prepare() override { ++prepares; }
+    bool isSpeaking() const override { return speaking; }
     void reportProblem(const QString& cause) { emit problem(cause); }
+    // The text being spoken comes to its end.
+    void finishSpeaking() {
+        speaking = false;
+        emit silent();
+    }
 
+    bool holdsSpeech = false;
+    bool speaking = false;
     QStringList spoken;
     int stops = 0;
     int prepares = 0;

@@ -1,5 +1,6 @@
 #include "StandInSpeechd.h"
 
+#include <chrono>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -107,8 +108,11 @@ void StandInSpeechd::received(QLocalSocket* socket, const QString& text) {
     client.speakingText = text;
     event(socket, 701, "BEGIN");
     emit textReceived(text);
-    if (autoFinishMs >= 0)
-        QTimer::singleShot(autoFinishMs, socket, [this, socket, id] {
+    const qsizetype finishMs = autoFinishMs >= 0     ? autoFinishMs
+                               : msPerCharacter >= 0 ? msPerCharacter * text.size()
+                                                     : -1;
+    if (finishMs >= 0)
+        QTimer::singleShot(std::chrono::milliseconds(finishMs), socket, [this, socket, id] {
             if (m_clients.value(socket).speakingId == id)
                 finish(socket);
         });

@@ -57,6 +57,9 @@ public:
 
     // When set, each text ends by itself this long after it began.
     int autoFinishMs = -1;
+    // When set (and autoFinishMs is not), each text ends by itself after this long a character, as a slow voice
+    // reads it: a long text takes longer than a short one.
+    int msPerCharacter = -1;
     // When set, the voice list is sent this long after it was asked for, as a daemon with many voices takes.
     int voiceListDelayMs = 0;
     // Offered to clients. The second voice's language is unknown to Qt, so it fits no desktop.

@@ -24,11 +24,11 @@ QString TestFolder::dbFile() const {
 }
 
 bool TestFolder::createDatabase() {
-    QString error;
-    if (store::createDatabase(dbFile(), &error))
-        return true;
-    qWarning("could not create the test database: %s", qPrintable(error));
-    return false;
+    if (const Result<void> created = store::createDatabase(dbFile()); !created) {
+        qWarning("could not create the test database: %s", qPrintable(created.error().reason));
+        return false;
+    }
+    return true;
 }
 
 code::RunContext TestFolder::context() const {
@@ -74,7 +74,7 @@ QVariant Peek::value(const QString& sql, const QVariantList& values) {
     return r.isEmpty() || r.first().isEmpty() ? QVariant() : r.first().first();
 }
 
-bool Peek::exec(const QString& sql, const QVariantList& values) {
+Result<void> Peek::exec(const QString& sql, const QVariantList& values) {
     return m_connection.exec(sql, values);
 }
 
@@ -97,7 +97,7 @@ QStringList Peek::updates() {
 }
 
 bool Peek::forgetUpdates() {
-    return exec(QStringLiteral("DELETE FROM TestUpdates"));
+    return bool(exec(QStringLiteral("DELETE FROM TestUpdates")));
 }
 
 QString Peek::snapshot() {

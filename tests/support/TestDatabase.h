@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultChecks.h"
 #include "store/code.h"
 #include "store/Connection.h"
 
@@ -39,7 +40,7 @@ public:
     explicit Peek(const QString& file);
     QList<QVariantList> rows(const QString& sql, const QVariantList& values = {});
     QVariant value(const QString& sql, const QVariantList& values = {});
-    bool exec(const QString& sql, const QVariantList& values = {});
+    Result<void> exec(const QString& sql, const QVariantList& values = {});
     // Logs every update of a table from now on (of one column, when given; test-only SQL, never user text):
     // the new values of the columns `logged` of each updated row joined by '|', in the order written.
     // updates() reads the log.
