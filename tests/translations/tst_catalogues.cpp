@@ -3,6 +3,8 @@
 // catalogue is chosen from the desktop's languages, and the program answers --help in the desktop's language.
 #include "app/Translations.h"
 #include "cycle/NextReminder.h"
+#include "reminder_list/ReminderList.h"
+#include "reminder_list/ReminderText.h"
 #include "support/Catalogue.h"
 
 #include <QDir>
@@ -50,6 +52,8 @@ private slots:
     void everyTextTranslated();
     void countdownInEveryLanguage_data();
     void countdownInEveryLanguage();
+    void refusalsInEveryLanguage_data();
+    void refusalsInEveryLanguage();
     void languageChosenFromTheDesktops_data();
     void languageChosenFromTheDesktops();
     void helpInTheDesktopsLanguage_data();
@@ -147,6 +151,29 @@ void TestCatalogues::countdownInEveryLanguage() {
         QVERIFY2(!text.startsWith(QLatin1String("Next reminder")), qPrintable(text));
     }
     QVERIFY(cycle::countdownText(5) != english);
+}
+
+void TestCatalogues::refusalsInEveryLanguage_data() {
+    languageRows();
+}
+
+void TestCatalogues::refusalsInEveryLanguage() {
+    // A refusal's reason is made where the failure is, so the message and its reason are in one language.
+    QFETCH(QString, language);
+    const Translations translations({language}, QStringLiteral(KESTRELVANE_TRANSLATIONS_DIR));
+    QCOMPARE(translations.language(), language);
+    const auto in = [&](const char* source) { return translationIn(language, QString::fromUtf8(source)); };
+
+    QCOMPARE(ReminderList::addRefusedMessage(Error::categoryGone()),
+             in("Someting went wrong. New reminder not added to database. Error: %1")
+                 .arg(in("the category no longer exists")));
+    const Result<QStringList> notText = remindersFromText(QByteArray("a\0b", 3));
+    QVERIFY(!notText);
+    QCOMPARE(ReminderList::importMessage(QStringLiteral("rules.txt"), notText.error()),
+             in("Couldn't import reminders. Error: %1: %2")
+                 .arg(QStringLiteral("rules.txt"), in("the file is not UTF-8 text")));
+    QCOMPARE(ReminderList::importMessage(QStringLiteral("rules.txt"), Error::reminderGone()),
+             in("Couldn't import reminders. Error: %1").arg(in("the reminder no longer exists")));
 }
 
 void TestCatalogues::languageChosenFromTheDesktops_data() {
