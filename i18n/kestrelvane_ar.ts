@@ -41,7 +41,7 @@
     <message>
         <source>Everything is kept in %1</source>
         <extracomment>%1 is the database file&apos;s path, shortened in the middle to fit.</extracomment>
-        <translation>يُحفظ كل شيء في %1</translation>
+        <translation>يُحفظ كل شيء في ⁨%1⁩</translation>
     </message>
     <message>
         <source>Version: %1</source>
@@ -104,7 +104,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>kestrelvane: unknown argument &apos;%1&apos;</source>
         <extracomment>%1 is the argument as typed; keep the command&apos;s name before the colon.</extracomment>
-        <translation>kestrelvane: وسيط غير معروف &apos;%1&apos;</translation>
+        <translation>kestrelvane: وسيط غير معروف &apos;⁨%1⁩&apos;</translation>
     </message>
 </context>
 <context>
@@ -117,7 +117,7 @@ it brings that copy&apos;s window forward instead of starting a second one.
     <message>
         <source>The database file %1 was removed or replaced by another program. Restart Kestrelvane to use the file now at that place.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation>أزال برنامج آخر ملف قاعدة البيانات %1 أو استبدله. أعد تشغيل Kestrelvane لاستخدام الملف الموجود الآن في ذلك المكان.</translation>
+        <translation>أزال برنامج آخر ملف قاعدة البيانات ⁨%1⁩ أو استبدله. أعد تشغيل Kestrelvane لاستخدام الملف الموجود الآن في ذلك المكان.</translation>
     </message>
     <message>
         <source>the database file is not open</source>
@@ -293,7 +293,7 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>The database file %1 is read-only. Your reminders are shown and spoken, but no change you make can be stored.</source>
         <extracomment>%1 is the database file&apos;s path.</extracomment>
-        <translation>ملف قاعدة البيانات %1 للقراءة فقط. تُعرض تذكيراتك وتُقرأ بصوت عالٍ، لكن لا يمكن حفظ أي تغيير تُجريه.</translation>
+        <translation>ملف قاعدة البيانات ⁨%1⁩ للقراءة فقط. تُعرض تذكيراتك وتُقرأ بصوت عالٍ، لكن لا يمكن حفظ أي تغيير تُجريه.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the window&apos;s position and category. Error: %1</source>
@@ -307,7 +307,7 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Are you sure that you want to delete %1?</source>
         <extracomment>%1 is the category&apos;s name.</extracomment>
-        <translation>هل تريد بالتأكيد حذف %1؟</translation>
+        <translation>هل تريد بالتأكيد حذف ⁨%1⁩؟</translation>
     </message>
     <message numerus="yes">
         <source>There are %n reminders in this category. Are you sure that you want to delete them?</source>
@@ -378,7 +378,7 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Are you sure that you want to delete &apos;%1...&apos; ?</source>
         <extracomment>%1 is the first 20 characters of the reminder&apos;s text; the dots say it may go on.</extracomment>
-        <translation>هل تريد بالتأكيد حذف «%1...»؟</translation>
+        <translation>هل تريد بالتأكيد حذف «⁨%1⁩...»؟</translation>
     </message>
     <message>
         <source>Sorry, can&apos;t delete. There is a blank Reminder ID.</source>
@@ -530,7 +530,7 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Couldn&apos;t export reminders. Error: %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (in the system&apos;s words, or &quot;not a regular file&quot;).</extracomment>
-        <translation>تعذّر تصدير التذكيرات. الخطأ: %1: %2</translation>
+        <translation>تعذّر تصدير التذكيرات. الخطأ: ⁨%1⁩: %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t import reminders. Error: %1</source>
@@ -540,7 +540,7 @@ Type over the existing reminders with your own, or click the &quot;Add&quot; but
     <message>
         <source>Couldn&apos;t import reminders. Error: %1: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the reason (in the system&apos;s words, or one of the import&apos;s own).</extracomment>
-        <translation>تعذّر استيراد التذكيرات. الخطأ: %1: %2</translation>
+        <translation>تعذّر استيراد التذكيرات. الخطأ: ⁨%1⁩: %2</translation>
     </message>
     <message>
         <source>No reminders to import.</source>
