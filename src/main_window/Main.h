@@ -121,6 +121,8 @@ private:
     void AddMenuHandlers();
     void startCycle();
     void stopCycleIfRunning();
+    // The Start button's caption: Start, or Stop while the reminders are spoken.
+    static QString startCaption(bool running);
     void onCycleRunning(bool running);
     void showCountdown(const QString& text);
     void speak(const QString& text);

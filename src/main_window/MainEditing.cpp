@@ -128,7 +128,7 @@ void Main::tReorder_Action() {
 void Main::pbAdd_Action() {
     const std::optional<qint64> category = selectedCategoryId();
     if (!category) {
-        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        MessageBox::information(this, tr("Please select a category first."));
         return;
     }
     const Result<int> row = m_list->addReminder(*category);
@@ -145,13 +145,13 @@ void Main::pbAdd_Action() {
 void Main::pbDelete_Action() {
     const int row = m_list->selectedRow();
     if (row < 0) {
-        MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
+        MessageBox::information(this, tr("Please click on a reminder first."));
         return;
     }
     // The list may change while the question is open (a reload, another window): hold on to the ID only.
     const qint64 id = NagModel->at(row).id;
-    const QString question = QStringLiteral("Are you sure that you want to delete '") +
-                             NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
+    //: %1 is the first 20 characters of the reminder's text; the dots say it may go on.
+    const QString question = tr("Are you sure that you want to delete '%1...' ?").arg(NagModel->at(row).text.left(20));
     if (MessageBox::question(this, question) != MessageBox::Yes) {
         // No deletes nothing, yet ends as every change of the list ends, with the renumbering: the stored order
         // matches the rows as shown whatever came before (a refused write, another program's change).
@@ -160,7 +160,8 @@ void Main::pbDelete_Action() {
         return;
     }
     if (id < 1) {
-        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
+        //: ID: the reminder's number in the database.
+        MessageBox::information(this, tr("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
     if (const Result<void> deleted = m_list->deleteReminder(id); !deleted)

@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlError>
@@ -21,13 +22,17 @@ Error describe(const QSqlError& error, Error::Kind kind = Error::Kind::Refused) 
     const QString own = error.databaseText().trimmed();
     QString text = own.isEmpty() ? error.text().trimmed() : own;
     if (isLock(error))
-        text += QStringLiteral(" (another program is using the database file; try again once it is done)");
+        //: %1 is the database's own words about the lock; the bracket says what to do.
+        text = QCoreApplication::translate("Connection", "%1 (another program is using the database file; try again "
+                                                         "once it is done)")
+                   .arg(text);
     return {kind, text};
 }
 
 // What a call on a connection that could not be opened says; why it could not is said when it is opened.
 Error notOpen() {
-    return {Error::Kind::NotOpen, QStringLiteral("the database file is not open")};
+    //: Follows "Error:"; a small first letter, no full stop.
+    return {Error::Kind::NotOpen, QCoreApplication::translate("Connection", "the database file is not open")};
 }
 
 // Writers wait this long for a lock held by another connection or another copy of the program.
@@ -42,8 +47,7 @@ Connection::Connection(const QString& file)
     : m_name(QStringLiteral("kv-%1").arg(++connectionCount)), m_file(file), m_busyTimeoutMs(busyTimeoutMs) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     // A URI with mode=rw keeps SQLite from creating a missing file behind our back.
-    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
-                        QStringLiteral("?mode=rw");
+    const QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
     db.setDatabaseName(uri);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!db.open()) {
@@ -106,9 +110,10 @@ bool Connection::isDetached() {
 }
 
 Error Connection::detached() const {
+    //: %1 is the database file's path.
     return {Error::Kind::Detached,
-            QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
-                           "to use the file now at that place.")
+            QCoreApplication::translate("Connection", "The database file %1 was removed or replaced by another "
+                                                      "program. Restart Kestrelvane to use the file now at that place.")
                 .arg(QDir::toNativeSeparators(m_file))};
 }
 
