@@ -17,6 +17,12 @@ packages=(
     # desktop quiet (screen saver, do-not-disturb) over the session bus: Qt D-Bus is in qt6-base-dev; the
     # tests start a private bus of their own
     dbus-daemon
+    # translations: lupdate and lrelease, CMake's LinguistTools package, and Qt's own catalogues (qtbase_*.qm), which
+    # translate Qt's Yes, No, OK and Cancel and a text field's context menu
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # a font with Japanese and Chinese glyphs, so that the layout tests measure those texts as a desktop draws them
+    # (DejaVu, which Qt's packages bring, has the Arabic ones)
+    fonts-wqy-microhei
     # benchmarks; scripts/benchmarks measures the whole program against a bare window on an X display of its own
     libbenchmark-dev libxcb-damage0-dev xvfb openbox xdotool strace
     # tests: validators for the installed desktop entry and its metadata

@@ -4,9 +4,11 @@
 #include "app/CommandLine.h"
 #include "app/FirstPaint.h"
 #include "app/StartUp.h"
+#include "app/Translations.h"
 
 #include <cstdio>
 #include <QApplication>
+#include <QLocale>
 #include <QSystemTrayIcon>
 
 int main(int argc, char** argv) {
@@ -14,8 +16,11 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine::Reply reply = CommandLine::reply(arguments);
-    if (!reply.run) {
+    if (!CommandLine::reply(arguments).run) {
+        // In the desktop's language, which a core application (no display needed) carries.
+        QCoreApplication core(argc, argv);
+        const Translations translations(QLocale::system().uiLanguages());
+        const CommandLine::Reply reply = CommandLine::reply(arguments);
         std::fputs(reply.out.toLocal8Bit().constData(), stdout);
         std::fputs(reply.err.toLocal8Bit().constData(), stderr);
         return reply.exitCode;
@@ -25,6 +30,8 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     setProgramIdentity();
+    // Before the first text is made: every window, message and menu in the desktop's language.
+    const Translations translations(QLocale::system().uiLanguages());
 
     StartUp start(token);
     if (const StartUp::Outcome outcome = start.run(); outcome != StartUp::Outcome::Run)

@@ -169,7 +169,8 @@ void App::_mAbout_Action() {
 }
 
 void App::_mPrefs_Action() {
-    MessageBox::information(nullptr, QStringLiteral("This progam does not have any preferences."));
+    //: The English misspelling (progam) is kept on purpose; translate the meaning.
+    MessageBox::information(nullptr, tr("This progam does not have any preferences."));
 }
 
 void App::_mHomePage_Action() {

@@ -1,19 +1,27 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
-const QString kUsage = QStringLiteral("Usage: kestrelvane [--help | --version]\n");
+QString usage() {
+    //: Keep the command and its switches as they are.
+    return QCoreApplication::translate("CommandLine", "Usage: kestrelvane [--help | --version]") + QLatin1Char('\n');
+}
 
 QString help() {
-    return kUsage + QStringLiteral(
-                        "\n"
-                        "Keeps your trading rules in categories and speaks the switched-on ones aloud at an interval.\n"
-                        "Without a switch it opens its window. Started again while a copy runs on the same database,\n"
-                        "it brings that copy's window forward instead of starting a second one.\n"
-                        "\n"
-                        "  --help     print this help and exit\n"
-                        "  --version  print the program's name and version and exit\n");
+    //: Printed in a terminal: keep lines under 100 characters, the switches as they are and their descriptions in
+    //: one column.
+    return usage() + QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "CommandLine",
+               "Keeps your trading rules in categories and speaks the switched-on ones aloud at an interval.\n"
+               "Without a switch it opens its window. Started again while a copy runs on the same database,\n"
+               "it brings that copy's window forward instead of starting a second one.\n"
+               "\n"
+               "  --help     print this help and exit\n"
+               "  --version  print the program's name and version and exit") +
+           QLatin1Char('\n');
 }
 
 // The argument the parser could not take, as the user typed it: an unknown switch, a value given to a switch,
@@ -41,7 +49,10 @@ CommandLine::Reply CommandLine::reply(const QStringList& arguments) {
     const bool parsed = parser.parse(QStringList{QStringLiteral("kestrelvane")} + arguments);
     // "--" would end the switches and let the words after it through.
     if (!parsed || !parser.positionalArguments().isEmpty() || arguments.contains(QStringLiteral("--"))) {
-        reply.err = QStringLiteral("kestrelvane: unknown argument '%1'\n").arg(firstRefused(arguments, known)) + kUsage;
+        //: %1 is the argument as typed; keep the command's name before the colon.
+        reply.err = QCoreApplication::translate("CommandLine", "kestrelvane: unknown argument '%1'")
+                        .arg(firstRefused(arguments, known)) +
+                    QLatin1Char('\n') + usage();
         reply.exitCode = 2;
         return reply;
     }

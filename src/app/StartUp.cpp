@@ -20,7 +20,8 @@ StartUp::Outcome StartUp::run() {
                                                                                 ProgramFolder::userDataPath())
                                                      : QString();
     if (dataFolder.isEmpty() || !QFileInfo(dataFolder).isDir())
-        return fail(QStringLiteral("Can't access Kestrelvane.sqlite database file."));
+        //: Kestrelvane.sqlite is the file's name: never translated.
+        return fail(tr("Can't access Kestrelvane.sqlite database file."));
     const QString file = QDir(dataFolder).filePath(QString::fromLatin1(store::kDatabaseFileName));
 
     // Before the file is opened or made: another copy may be doing either.
@@ -30,15 +31,17 @@ StartUp::Outcome StartUp::run() {
 
     if (!store::needsCreating(file)) {
         if (const Result<void> usable = store::checkUsable(file); !usable)
-            return fail(QStringLiteral("Can't open database file. ") + usable.error().reason);
+            //: Followed by a sentence that says why.
+            return fail(tr("Can't open database file.") + QLatin1Char(' ') + usable.error().reason);
         m_context.FirstRun = false;
         return Outcome::Run;
     }
     m_context.FirstRun = true;
     if (const Result<void> created = store::createDatabase(file); !created)
-        return fail(QStringLiteral("Can't create database file. Make sure you have the program installed in a folder "
-                                   "where files can be created. Error: ") +
-                    created.error().reason);
+        //: %1 is the reason, a small first letter.
+        return fail(tr("Can't create database file. Make sure you have the program installed in a folder where files "
+                       "can be created. Error: %1")
+                        .arg(created.error().reason));
     return Outcome::Run;
 }
 
@@ -55,8 +58,8 @@ StartUp::Outcome StartUp::claim(const QString& file) {
         break;
     }
     m_instance.reset();
-    return fail(QStringLiteral("Kestrelvane is already running with this database file but does not answer. Wait a "
-                               "moment and start it again."));
+    return fail(tr("Kestrelvane is already running with this database file but does not answer. Wait a moment and "
+                   "start it again."));
 }
 
 StartUp::Outcome StartUp::fail(const QString& message) {

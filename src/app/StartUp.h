@@ -4,11 +4,14 @@
 #include "store/code.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 // Decides the run once, before any window opens: where the database file is, that this copy is the one running
 // on it, and that the file can be used (made on a first start). Where the run cannot go on, the user has been
 // told why, or a running copy has been asked to come forward instead.
 class StartUp {
+    Q_DECLARE_TR_FUNCTIONS(StartUp)
+
 public:
     enum class Outcome {
         Run,        // the database is ready; context() says where

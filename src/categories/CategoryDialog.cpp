@@ -27,8 +27,10 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
 
     tfName = new QLineEdit(content);
     tfName->setObjectName(QStringLiteral("tfName"));
-    tfName->setAccessibleName(QStringLiteral("Category name"));
-    pbSave = new QPushButton(QStringLiteral("Save"), content);
+    //: Read by screen readers.
+    tfName->setAccessibleName(tr("Category name"));
+    //: Stores the typed category name.
+    pbSave = new QPushButton(tr("Save"), content);
     pbSave->setObjectName(QStringLiteral("pbSave"));
     pbSave->setDefault(true);
     setTabOrder(tfName, pbSave);
@@ -39,6 +41,7 @@ CategoryDialog::CategoryDialog(const QString& title, const QString& databaseFile
     layout->setSpacing(design::pixels(content, 12));
     layout->addWidget(tfName);
     layout->addWidget(pbSave, 0, Qt::AlignHCenter);
+    design::fitCaptions(pbSave, {pbSave->text()});
     layout->addStretch(1);
 
     // As a dialog: Escape leaves as the close box does (nothing written, the typed name gone with the window), and
@@ -54,7 +57,7 @@ CategoryDialog::~CategoryDialog() = default;
 void CategoryDialog::Event_Open() {
     m_store = std::make_unique<ReminderStore>(m_databaseFile);
     if (!m_store->isOpen())
-        MessageBox::information(this, QStringLiteral("Can't open database file."));
+        MessageBox::information(this, tr("Can't open database file."));
     pbSave->setEnabled(false);
     tfName->setFocus();
 }
@@ -73,7 +76,8 @@ QString CategoryDialog::typedName() const {
 }
 
 void CategoryDialog::reportSaveFailure(const Error& error) {
-    MessageBox::information(this, QStringLiteral("Couldn't save category. Error: ") + error.reason);
+    //: %1 is the reason, in the database's own words or the program's (a small first letter).
+    MessageBox::information(this, tr("Couldn't save category. Error: %1").arg(error.reason));
 }
 
 void CategoryDialog::handOver(qint64 categoryId, bool stopCycle) {

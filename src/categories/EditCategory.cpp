@@ -4,13 +4,14 @@
 #include "store/ReminderStore.h"
 
 EditCategory::EditCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent)
-    : CategoryDialog(QStringLiteral("Change Category"), databaseFile, bar, parent) {}
+    //: Title of the window that renames the selected category, as the File menu item that opens it.
+    : CategoryDialog(tr("Change Category"), databaseFile, bar, parent) {}
 
 void EditCategory::Init(qint64 categoryId) {
     CategoryID = categoryId;
     const Result<QString> name = m_store->categoryName(CategoryID);
     if (!name) {
-        MessageBox::information(this, QStringLiteral("Whoops. Something went wrong."));
+        MessageBox::information(this, tr("Whoops. Something went wrong."));
         return;
     }
     showName(*name);

@@ -3,7 +3,7 @@
 #include "store/ReminderStore.h"
 
 NewCategory::NewCategory(const QString& databaseFile, const EditBar& bar, QWidget* parent)
-    : CategoryDialog(QStringLiteral("Make a New Category"), databaseFile, bar, parent) {}
+    : CategoryDialog(tr("Make a New Category"), databaseFile, bar, parent) {}
 
 void NewCategory::pbSave_Action() {
     const Result<qint64> id = m_store->addCategory(typedName());

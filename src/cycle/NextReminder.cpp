@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 
 int cycle::goToNextReminder(int rowCount, int selected, const IsOn& isOn) {
@@ -50,5 +52,15 @@ qint64 cycle::secondsLeft(qint64 dueAtMs, qint64 nowMs) {
 }
 
 QString cycle::countdownText(qint64 secondsLeft) {
-    return QStringLiteral("Next reminder in %1 seconds.").arg(secondsLeft);
+    // English keeps "seconds" for every count; a translation has a form for each plural form of its language.
+    const int count = static_cast<int>(secondsLeft);
+    //: Countdown to the next spoken reminder, updated every second, also the tray icon's tooltip; %n is 0 while
+    //: nothing runs. %Ln writes the number in the desktop's digits.
+    QString text = QCoreApplication::translate("NextReminder", "Next reminder in %n seconds.", nullptr, count);
+    // Qt fills in no negative count (a tick past the deadline): it is written here, in the desktop's digits where
+    // the translation asks for them.
+    if (count < 0)
+        text.replace(QLatin1String("%Ln"), QLocale().toString(count))
+            .replace(QLatin1String("%n"), QString::number(count));
+    return text;
 }

@@ -13,7 +13,9 @@
 #include "widgets/StatusArea.h"
 #include "WindowGeometry.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +67,7 @@ int threeDigitWidth(const QLineEdit* field) {
 
 Main::Main(const code::RunContext& context, const MenuBar1& bar, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_bar(bar), m_list(new ReminderList(context.fGlobalDB, this)),
-      NagModel(m_list->model()) {
+      m_cursorColumn(ReminderModel::TextColumn), NagModel(m_list->model()) {
     setWindowTitle(QStringLiteral("Kestrelvane"));
     createControls();
     setMenuBar(bar.createFor(this));
@@ -96,22 +98,24 @@ void Main::createControls() {
     QFont bold = pmCategory->font();
     bold.setBold(true);
     pmCategory->setFont(bold);
-    pmCategory->setToolTip(QStringLiteral("Category List"));
+    pmCategory->setToolTip(tr("Category List"));
 
     m_cycle = new SpokenCycle(*static_cast<CycleList*>(this), this);
 
-    pbStart = new QPushButton(QStringLiteral("Start"), content);
+    pbStart = new QPushButton(startCaption(false), content);
     pbStart->setObjectName(QStringLiteral("pbStart"));
     // Pressed while the cycle runs: a screen reader says a state change of the focused button, not its caption.
     pbStart->setCheckable(true);
 
-    pbAdd = new QPushButton(QStringLiteral("Add"), content);
+    //: Button that adds a new reminder to the list; the Hint quotes it by name, so keep both the same.
+    pbAdd = new QPushButton(tr("Add", "reminder"), content);
     pbAdd->setObjectName(QStringLiteral("pbAdd"));
-    pbAdd->setToolTip(QStringLiteral("Add a new reminder"));
+    pbAdd->setToolTip(tr("Add a new reminder"));
 
-    pbDelete = new QPushButton(QStringLiteral("Delete"), content);
+    //: Button that deletes the selected reminder (not the Edit menu's Delete, which deletes selected text).
+    pbDelete = new QPushButton(tr("Delete", "reminder"), content);
     pbDelete->setObjectName(QStringLiteral("pbDelete"));
-    pbDelete->setToolTip(QStringLiteral("Delete reminder"));
+    pbDelete->setToolTip(tr("Delete reminder"));
 
     // Armed from the start: the shown category is renumbered once the window has opened.
     tReorder = new QTimer(this);
@@ -120,11 +124,15 @@ void Main::createControls() {
     tReorder->setSingleShot(true);
     tReorder->start();
 
-    lbSeconds = new QLabel(QStringLiteral("seconds."), content);
+    //: End of the sentence "Remind every [30] seconds."; the number is typed into the field before it, so it
+    //: cannot take plural forms: prefer a form that reads right with any number, an abbreviation if need be.
+    lbSeconds = new QLabel(tr("seconds."), content);
     lbSeconds->setObjectName(QStringLiteral("lbSeconds"));
     lbSeconds->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    lbRemind = new QLabel(QStringLiteral("Remind every"), content);
+    //: Read together with the number field and the label "seconds." after it: "Remind every [30] seconds."
+    //: Split the sentence where your language puts the number.
+    lbRemind = new QLabel(tr("Remind every"), content);
     lbRemind->setObjectName(QStringLiteral("lbRemind"));
     lbRemind->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -155,6 +163,9 @@ void Main::createControls() {
     top->addSpacerItem(
         new QSpacerItem(designed(kStartGap - kButtonGap * 2), 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     top->addWidget(pbStart);
+    design::fitCaptions(pbAdd, {pbAdd->text()});
+    design::fitCaptions(pbDelete, {pbDelete->text()});
+    design::fitCaptions(pbStart, {startCaption(false), startCaption(true)});
     // As wide as designed, or as the longest category name needs, up to a length that leaves room for the
     // buttons; the list that drops down shows longer names whole.
     pmCategory->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -172,9 +183,13 @@ void Main::createControls() {
     statusRow->addWidget(lbCountdown);
     bottom->addWidget(status);
     tfSeconds->setFixedWidth(std::max(designed(kSecondsWidth), threeDigitWidth(tfSeconds)));
-    // Room for the longest countdown from the start, so that the label does not grow while it counts.
-    lbCountdown->setMinimumWidth(
-        lbCountdown->fontMetrics().horizontalAdvance(QStringLiteral("Next reminder in 000 seconds.")));
+    // Room for the longest countdown from the start, so that the label does not grow while it counts: every count
+    // an interval allows, so every plural form of the language is measured at its widest.
+    int countdownWidth = 0;
+    for (int seconds = 0; seconds <= 999; ++seconds)
+        countdownWidth =
+            std::max(countdownWidth, lbCountdown->fontMetrics().horizontalAdvance(cycle::countdownText(seconds)));
+    lbCountdown->setMinimumWidth(countdownWidth);
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(design::margins(content, kMargins));
     rows->setSpacing(designed(kRowGap));
@@ -204,6 +219,7 @@ void Main::createControls() {
     NagList->setTabKeyNavigation(false);
     // The list's own keys (NagList_KeyDown), before the view's defaults.
     NagList->installEventFilter(this);
+    pmCategory->view()->window()->installEventFilter(this);
     NagList->setDragEnabled(true);
     NagList->setAcceptDrops(true);
     NagList->setDropIndicatorShown(true);
@@ -231,15 +247,24 @@ void Main::createControls() {
     // Start or Stop and the seconds left as they change; what they are for goes into the description. The
     // list shows no caption of its own; over AT-SPI Qt names the selector by the category it shows, and the
     // name given here serves the other platforms.
-    pmCategory->setAccessibleName(QStringLiteral("Category"));
-    NagList->setAccessibleName(QStringLiteral("Reminders"));
-    pbStart->setAccessibleDescription(QStringLiteral("Start or stop speaking the reminders"));
-    pbAdd->setAccessibleDescription(QStringLiteral("Add a new reminder"));
-    pbDelete->setAccessibleDescription(QStringLiteral("Delete the selected reminder"));
-    tfSeconds->setAccessibleName(QStringLiteral("Remind every how many seconds"));
+    //: Read by screen readers.
+    pmCategory->setAccessibleName(tr("Category"));
+    //: Read by screen readers.
+    NagList->setAccessibleName(tr("Reminders"));
+    //: Read by screen readers.
+    pbStart->setAccessibleDescription(tr("Start or stop speaking the reminders"));
+    pbAdd->setAccessibleDescription(tr("Add a new reminder"));
+    //: Read by screen readers.
+    pbDelete->setAccessibleDescription(tr("Delete the selected reminder"));
+    //: Read by screen readers: what the number in the field means (the interval between spoken reminders, in
+    //: seconds).
+    tfSeconds->setAccessibleName(tr("Remind every how many seconds"));
     // A screen reader names the field by its label, "Remind every"; the unit follows the value, as shown.
-    tfSeconds->setAccessibleDescription(QStringLiteral("seconds"));
-    lbCountdown->setAccessibleDescription(QStringLiteral("Countdown to the next reminder"));
+    //: Read by screen readers after the interval's number: its unit, as the label after the field shows it
+    //: (without that label's full stop).
+    tfSeconds->setAccessibleDescription(tr("seconds", "interval's unit"));
+    //: Read by screen readers.
+    lbCountdown->setAccessibleDescription(tr("Countdown to the next reminder"));
     lbRemind->setBuddy(tfSeconds);
 
     connect(pmCategory, &QComboBox::currentIndexChanged, this, &Main::pmCategory_Change);
@@ -263,7 +288,8 @@ void Main::Event_Open() {
     header->setHighlightSections(false);
 
     if (!m_list->isOpen()) {
-        MessageBox::information(this, QStringLiteral("Can't open Kestrelvane.sqlite database file."));
+        //: Kestrelvane.sqlite is the file's name: never translated.
+        MessageBox::information(this, tr("Can't open Kestrelvane.sqlite database file."));
         // Nothing can be read or stored without the connection: leave the window inert.
         centralWidget()->setEnabled(false);
         adjustLayout();
@@ -285,9 +311,11 @@ void Main::Event_Open() {
         pmCategory->setCurrentIndex(0);
 
     if (!store::isWritable(m_context.fGlobalDB)) {
-        MessageBox::information(this, QStringLiteral("The database file %1 is read-only. Your reminders are shown and "
-                                                     "spoken, but no change you make can be stored.")
-                                          .arg(QDir::toNativeSeparators(m_context.fGlobalDB)));
+        //: %1 is the database file's path.
+        MessageBox::information(this,
+                                tr("The database file %1 is read-only. Your reminders are shown and spoken, but no "
+                                   "change you make can be stored.")
+                                    .arg(QDir::toNativeSeparators(m_context.fGlobalDB)));
     }
 
     DoneLoading = true;
@@ -311,8 +339,10 @@ void Main::Event_Close() {
     if (const Result<void> stored = m_list->store().storeClosingState(
             selectedCategoryId(), isStorableGeometry(now) ? std::optional(now) : std::nullopt);
         !stored)
-        MessageBox::information(this, QStringLiteral("Couldn't save the window's position and category. Error: ") +
-                                          stored.error().reason);
+        //: The window's place on the screen (not a trading position) and the selected category. %1 is the
+        //: reason in the database's own words.
+        MessageBox::information(
+            this, tr("Couldn't save the window's position and category. Error: %1").arg(stored.error().reason));
 }
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -333,6 +363,8 @@ void Main::LoadCategories() {
 }
 
 void Main::pmCategory_Change(int index) {
+    // Qt 6.8 marks the closed popup's item as current and selected whenever the choice changes.
+    pmCategory->view()->selectionModel()->clear();
     if (index < 0)
         return;
     LoadReminders(pmCategory->itemData(index).toLongLong());
@@ -346,12 +378,16 @@ void Main::LoadReminders(qint64 categoryId) {
 
 void Main::placeCursorOnSelection() {
     const int row = m_list->selectedRow();
-    if (row < 0)
+    if (row < 0 || !listHasFocus())
         return;
     const QModelIndex current = NagList->currentIndex();
     NagList->selectionModel()->setCurrentIndex(
-        NagModel->index(row, current.isValid() ? current.column() : int(ReminderModel::TextColumn)),
-        QItemSelectionModel::NoUpdate);
+        NagModel->index(row, current.isValid() ? current.column() : m_cursorColumn), QItemSelectionModel::NoUpdate);
+}
+
+bool Main::listHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == NagList || NagList->isAncestorOf(focus));
 }
 
 std::optional<qint64> Main::selectedCategoryId() const {

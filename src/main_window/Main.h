@@ -114,11 +114,15 @@ private:
     void selectCategory(qint64 categoryId);
 
     void createControls();
-    // Moves the list's current index (the keyboard's place) to the selected row, for what the user did.
+    // Moves the list's current index (the keyboard's place) to the selected row, for what the user did; the
+    // list has a current index only while the focus is in it.
     void placeCursorOnSelection();
+    bool listHasFocus() const;
     void AddMenuHandlers();
     void startCycle();
     void stopCycleIfRunning();
+    // The Start button's caption: Start, or Stop while the reminders are spoken.
+    static QString startCaption(bool running);
     void onCycleRunning(bool running);
     void showCountdown(const QString& text);
     void speak(const QString& text);
@@ -153,6 +157,8 @@ private:
 
     // The list's work and the window's connection to the database.
     ReminderList* m_list;
+    // The column the keyboard was on when the focus left the list, where it comes back.
+    int m_cursorColumn;
     ReminderModel* NagModel;
     SpokenCycle* m_cycle;
     // The last failure to store the interval that the user was told of; empty after a success.

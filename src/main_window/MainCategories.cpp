@@ -18,26 +18,30 @@ void Main::_mChangeCategory_Action() {
 void Main::_mDeleteCategory_Action() {
     const std::optional<qint64> category = selectedCategoryId();
     if (!category) {
-        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        MessageBox::information(this, tr("Please select a category first."));
         return;
     }
-    if (MessageBox::question(this, QStringLiteral("Are you sure that you want to delete ") + pmCategory->currentText() +
-                                       QStringLiteral("?")) != MessageBox::Yes)
+    //: %1 is the category's name.
+    if (MessageBox::question(this, tr("Are you sure that you want to delete %1?").arg(pmCategory->currentText())) !=
+        MessageBox::Yes)
         return;
     const int reminders = NagModel->rowCount();
+    //: Asked only for more than one reminder: %n is at least 2.
     if (reminders > 1 &&
-        MessageBox::question(this, QStringLiteral("There are %1 reminders in this category. Are you sure that you want "
-                                                  "to delete them?")
-                                       .arg(reminders)) != MessageBox::Yes)
+        MessageBox::question(this,
+                             tr("There are %n reminders in this category. Are you sure that you want to delete them?",
+                                nullptr, reminders)) != MessageBox::Yes)
         return;
     if (*category < 1) {
-        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Category ID."));
+        //: ID: the category's number in the database.
+        MessageBox::information(this, tr("Sorry, can't delete. There is a blank Category ID."));
         return;
     }
     if (!hasDatabase())
         return;
     if (const Result<void> deleted = m_list->store().deleteCategory(*category); !deleted) {
-        MessageBox::information(this, QStringLiteral("Couldn't delete the category. Error: ") + deleted.error().reason);
+        //: %1 is the reason in the database's own words.
+        MessageBox::information(this, tr("Couldn't delete the category. Error: %1").arg(deleted.error().reason));
         return;
     }
     m_list->clear();

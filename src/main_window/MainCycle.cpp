@@ -53,34 +53,46 @@ void Main::startCycle() {
     const QDateTime pressed = Clock::now();
     switch (m_list->reloadForStart(selectedCategoryId().value_or(0))) {
     case ReminderList::StartCheck::NoReminders:
-        MessageBox::information(this, QStringLiteral("No reminders. Please add some."));
+        MessageBox::information(this, tr("No reminders. Please add some."));
         return;
     case ReminderList::StartCheck::AllSwitchedOff:
-        MessageBox::information(this, QStringLiteral("All of your reminders are switched off. Please turn on at "
-                                                     "least one of them."));
+        MessageBox::information(this,
+                                tr("All of your reminders are switched off. Please turn on at least one of them."));
         return;
     case ReminderList::StartCheck::Ready:
         break;
     }
     // Another program holds the file: the run goes on with the list as shown, and the user knows why.
     if (const std::optional<Error>& problem = m_list->readProblem())
-        MessageBox::information(this, QStringLiteral("Couldn't read your reminders. Error: ") + problem->reason);
+        //: %1 is the reason in the database's own words.
+        MessageBox::information(this, tr("Couldn't read your reminders. Error: %1").arg(problem->reason));
 
     const int interval = cycle::intervalSeconds(tfSeconds->text());
     if (!(interval < 999)) {
-        MessageBox::information(this, QStringLiteral("Please enter a number < 999."));
+        //: About the interval field: the number of seconds must be below 999.
+        MessageBox::information(this, tr("Please enter a number < 999."));
         return;
     }
     // No interval (an empty field, 0, or what another program stored) would speak every moment.
     if (interval < 1) {
-        MessageBox::information(this, QStringLiteral("Please enter a number > 0."));
+        //: About the interval field: the number of seconds must be above 0.
+        MessageBox::information(this, tr("Please enter a number > 0."));
         return;
     }
     m_cycle->start(interval, pressed);
 }
 
+QString Main::startCaption(bool running) {
+    if (running)
+        //: The Start button's caption while the reminders are being spoken.
+        return tr("Stop", "speaking");
+    //: Button that starts speaking the switched-on reminders at the interval; the Hint quotes it by name, so keep
+    //: both the same.
+    return tr("Start", "speaking");
+}
+
 void Main::onCycleRunning(bool running) {
-    pbStart->setText(running ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    pbStart->setText(startCaption(running));
     pbStart->setChecked(running);
     for (QWidget* w : {static_cast<QWidget*>(pbAdd), static_cast<QWidget*>(pbDelete), static_cast<QWidget*>(pmCategory),
                        static_cast<QWidget*>(NagList), static_cast<QWidget*>(tfSeconds)})
@@ -111,7 +123,8 @@ void Main::tfSeconds_TextChange(const QString& text) {
         return;
     }
     // The same message is said once, not at every keystroke.
-    const QString message = QStringLiteral("Couldn't save your change. Error: ") + stored.error().reason;
+    //: %1 is the reason in the database's own words.
+    const QString message = tr("Couldn't save your change. Error: %1").arg(stored.error().reason);
     if (message == m_intervalError)
         return;
     m_intervalError = message;
@@ -125,8 +138,9 @@ void Main::speak(const QString& text) {
 }
 
 void Main::showSpeechProblem(const QString& cause) {
-    MessageBox::information(
-        this, QStringLiteral("The reminders can't be spoken: %1. Speech will be tried again.").arg(cause));
+    //: %1 is one of the speech service's causes (a small first letter, no full stop). Speech is tried again by
+    //: itself: the reminders go on being spoken once the service answers.
+    MessageBox::information(this, tr("The reminders can't be spoken: %1. Speech will be tried again.").arg(cause));
 }
 
 void Main::stopCycleIfRunning() {

@@ -7,6 +7,9 @@
 #include "ReminderDelegate.h"
 
 #include <algorithm>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTimer>
@@ -47,6 +50,18 @@ bool Main::eventFilter(QObject* watched, QEvent* event) {
         // has arrived, the screen reader reads that reminder.
         QTimer::singleShot(0, this, &Main::announceCurrentCell);
     }
+    // Qt reports the view's current cell as focused whether the view has the focus or not, so that a screen
+    // reader would find two focused objects; the list keeps a current cell only while the focus is in it.
+    if (watched == NagList && event->type() == QEvent::FocusOut && !listHasFocus()) {
+        if (const QModelIndex current = NagList->currentIndex(); current.isValid())
+            m_cursorColumn = current.column();
+        NagList->selectionModel()->clearCurrentIndex();
+    }
+    // The closed selector's popup keeps the item chosen last as its current, selected one, which Qt reports
+    // as focused too; the selector shows the choice, and the popup marks it again when it opens.
+    // Not at once: a choice made with Return or a click is read from the popup's current item after it hides.
+    if (watched == pmCategory->view()->window() && event->type() == QEvent::Hide)
+        QTimer::singleShot(0, pmCategory->view()->selectionModel(), &QItemSelectionModel::clear);
     if (watched == NagList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (NagList_KeyDown(key->key(), key->modifiers()))
@@ -113,7 +128,7 @@ void Main::tReorder_Action() {
 void Main::pbAdd_Action() {
     const std::optional<qint64> category = selectedCategoryId();
     if (!category) {
-        MessageBox::information(this, QStringLiteral("Please select a category first."));
+        MessageBox::information(this, tr("Please select a category first."));
         return;
     }
     const Result<int> row = m_list->addReminder(*category);
@@ -130,13 +145,13 @@ void Main::pbAdd_Action() {
 void Main::pbDelete_Action() {
     const int row = m_list->selectedRow();
     if (row < 0) {
-        MessageBox::information(this, QStringLiteral("Please click on a reminder first."));
+        MessageBox::information(this, tr("Please click on a reminder first."));
         return;
     }
     // The list may change while the question is open (a reload, another window): hold on to the ID only.
     const qint64 id = NagModel->at(row).id;
-    const QString question = QStringLiteral("Are you sure that you want to delete '") +
-                             NagModel->at(row).text.left(20) + QStringLiteral("...' ?");
+    //: %1 is the first 20 characters of the reminder's text; the dots say it may go on.
+    const QString question = tr("Are you sure that you want to delete '%1...' ?").arg(NagModel->at(row).text.left(20));
     if (MessageBox::question(this, question) != MessageBox::Yes) {
         // No deletes nothing, yet ends as every change of the list ends, with the renumbering: the stored order
         // matches the rows as shown whatever came before (a refused write, another program's change).
@@ -145,7 +160,8 @@ void Main::pbDelete_Action() {
         return;
     }
     if (id < 1) {
-        MessageBox::information(this, QStringLiteral("Sorry, can't delete. There is a blank Reminder ID."));
+        //: ID: the reminder's number in the database.
+        MessageBox::information(this, tr("Sorry, can't delete. There is a blank Reminder ID."));
         return;
     }
     if (const Result<void> deleted = m_list->deleteReminder(id); !deleted)

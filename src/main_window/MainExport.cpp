@@ -8,12 +8,15 @@
 void Main::_mExport_Action() {
     const QStringList texts = m_list->exportTexts();
     if (texts.isEmpty()) {
-        MessageBox::information(this, QStringLiteral("No reminders to export."));
+        MessageBox::information(this, tr("No reminders to export."));
         return;
     }
     const QString fileName =
-        FileDialog::getSaveFileName(this, QStringLiteral("Export Reminders"), QStringLiteral("Kestrelvane.txt"),
-                                    QStringLiteral("Text files (*.txt);;All files (*)"));
+        FileDialog::getSaveFileName(this,
+                                    //: Title of the dialog that chooses the file the reminders are written to.
+                                    tr("Export Reminders"), QStringLiteral("Kestrelvane.txt"),
+                                    //: File type filters: keep the patterns in brackets and the ;; between them.
+                                    tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
     if (const Result<void> written = ReminderList::writeExport(fileName, texts); !written)

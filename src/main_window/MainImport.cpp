@@ -12,8 +12,10 @@ void Main::_mImport_Action() {
     const std::optional<qint64> category = selectedCategoryId();
     if (!category || m_cycle->isRunning() || !hasDatabase())
         return;
-    const QString fileName = FileDialog::getOpenFileName(this, QStringLiteral("Import Reminders"),
-                                                         QStringLiteral("Text files (*.txt);;All files (*)"));
+    const QString fileName =
+        FileDialog::getOpenFileName(this, tr("Import Reminders"),
+                                    //: File type filters: keep the patterns in brackets and the ;; between them.
+                                    tr("Text files (*.txt);;All files (*)"));
     if (fileName.isEmpty())
         return;
     const Result<ReminderList::Imported> imported = m_list->importFile(*category, fileName);

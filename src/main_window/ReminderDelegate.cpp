@@ -21,6 +21,17 @@ void ReminderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         paintFocus(painter, option);
 }
 
+void ReminderDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() != ReminderModel::TextColumn)
+        return;
+    const Qt::LayoutDirection own = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (own == option->direction)
+        return;
+    option->displayAlignment = QStyle::visualAlignment(option->direction, option->displayAlignment) | Qt::AlignAbsolute;
+    option->direction = own;
+}
+
 void ReminderDelegate::paintFocus(QPainter* painter, const QStyleOptionViewItem& option) {
     // The style's own focus mark can be too faint to see, on a selected row not at all; a keyboard user needs
     // to see which cell the keys act on. The colour contrasts with the cell's background, selected or not.

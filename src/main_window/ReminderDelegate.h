@@ -19,6 +19,11 @@ public:
                      const QModelIndex& index) override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // A reminder is laid out in its own writing direction (an English rule in an Arabic window reads left to
+    // right, its full stop at its end) and kept at the list's leading edge. Public so that tests can see how a
+    // cell is drawn.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
     // Ends an open edit as leaving the cell does, so that the typed text reaches the model.
     void commitOpenEditor();
 

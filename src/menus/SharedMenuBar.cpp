@@ -51,20 +51,27 @@ QAction* SharedMenuBar::addSeparator(QMenu* menu, const QString& name) {
 }
 
 QMenu* SharedMenuBar::addEditMenu() {
-    QMenu* edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("&Edit"));
-    connect(addItem(edit, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QKeySequence::Undo), &QAction::triggered,
-            this, [] { onFocusedField([](QLineEdit* f) { f->undo(); }); });
+    //: Menu bar title; its mnemonic must differ from the File menu's.
+    QMenu* edit = addMenu(QStringLiteral("EditMenu"), tr("&Edit"));
+    //: Edit menu; no two of its items share a mnemonic.
+    connect(addItem(edit, QStringLiteral("EditUndo"), tr("&Undo"), QKeySequence::Undo), &QAction::triggered, this,
+            [] { onFocusedField([](QLineEdit* f) { f->undo(); }); });
     addSeparator(edit, QStringLiteral("UntitledMenu1"));
-    connect(addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QKeySequence::Cut), &QAction::triggered,
-            this, [] { onFocusedField([](QLineEdit* f) { f->cut(); }); });
-    connect(addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QKeySequence::Copy), &QAction::triggered,
-            this, [] { onFocusedField([](QLineEdit* f) { f->copy(); }); });
-    connect(addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QKeySequence::Paste),
-            &QAction::triggered, this, [] { onFocusedField([](QLineEdit* f) { f->paste(); }); });
-    connect(addItem(edit, QStringLiteral("EditClear"), QStringLiteral("&Delete")), &QAction::triggered, this,
+    //: Edit menu; no two of its items share a mnemonic.
+    connect(addItem(edit, QStringLiteral("EditCut"), tr("Cu&t"), QKeySequence::Cut), &QAction::triggered, this,
+            [] { onFocusedField([](QLineEdit* f) { f->cut(); }); });
+    //: Edit menu; no two of its items share a mnemonic.
+    connect(addItem(edit, QStringLiteral("EditCopy"), tr("&Copy"), QKeySequence::Copy), &QAction::triggered, this,
+            [] { onFocusedField([](QLineEdit* f) { f->copy(); }); });
+    //: Edit menu; no two of its items share a mnemonic.
+    connect(addItem(edit, QStringLiteral("EditPaste"), tr("&Paste"), QKeySequence::Paste), &QAction::triggered, this,
+            [] { onFocusedField([](QLineEdit* f) { f->paste(); }); });
+    //: Deletes the selected text of a text field (not a reminder, not a category).
+    connect(addItem(edit, QStringLiteral("EditClear"), tr("&Delete", "selected text")), &QAction::triggered, this,
             [] { onFocusedField([](QLineEdit* f) { f->del(); }); });
     addSeparator(edit, QStringLiteral("UntitledMenu0"));
-    connect(addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QKeySequence::SelectAll),
+    //: Edit menu; no two of its items share a mnemonic.
+    connect(addItem(edit, QStringLiteral("EditSelectAll"), tr("Select &All"), QKeySequence::SelectAll),
             &QAction::triggered, this, [] { onFocusedField([](QLineEdit* f) { f->selectAll(); }); });
     return edit;
 }

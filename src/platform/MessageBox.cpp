@@ -44,10 +44,15 @@ MessageBox::Answer MessageBox::question(QWidget* parent, const QString& text) {
             next.whileOpen();
         return next.answer;
     }
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, owner(parent));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Yes : No;
+    return makeQuestion(parent, text)->exec() == QMessageBox::Yes ? Yes : No;
+}
+
+std::unique_ptr<QMessageBox> MessageBox::makeQuestion(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
+                                             owner(parent));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
 }
 
 void MessageBox::setScripted(bool on) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <QString>
 #include <QStringList>
 
+class QMessageBox;
 class QWidget;
 
 // Every message and Yes/No question of the program goes through here, so that tests can answer them
@@ -17,6 +19,8 @@ public:
     static void information(QWidget* parent, const QString& text);
     // A modal question box with Yes and No, Yes being the default button.
     static Answer question(QWidget* parent, const QString& text);
+    // The box question() shows, made but not shown, so that a test can see it in the desktop's language.
+    static std::unique_ptr<QMessageBox> makeQuestion(QWidget* parent, const QString& text);
 
     // Test seam: while scripted, no box appears; a question takes the next scripted answer. A question
     // that nobody scripted is answered No and reported to the handler, which a test suite makes a failure.

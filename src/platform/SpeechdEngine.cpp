@@ -156,13 +156,16 @@ bool SpeechdWorker::open() {
     const std::unique_ptr<SPDConnectionAddress, void (*)(SPDConnectionAddress*)> address(
         spd_get_default_address(&error), SPDConnectionAddress__free);
     if (address && !startService(*address)) {
-        m_cause = QStringLiteral("the speech service is not running and can't be started");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service is not running and can't be started");
         return false;
     }
     if (address)
         m_connection = spd_open2("Kestrelvane", "main", nullptr, SPD_MODE_THREADED, address.get(), 1, &error);
     if (!m_connection) {
-        m_cause = QStringLiteral("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
+        //: %1 is the speech library's own words.
+        m_cause = tr("the speech service can't be reached (%1)").arg(QString::fromUtf8(error).trimmed());
         std::free(error);
         return false;
     }
@@ -171,7 +174,9 @@ bool SpeechdWorker::open() {
     m_connection->callback_cancel = onSpeechEvent;
     watchForHangUp();
     if (spd_set_notification_on(m_connection, static_cast<SPDNotification>(SPD_BEGIN | SPD_END | SPD_CANCEL)) != 0) {
-        m_cause = QStringLiteral("the speech service does not answer");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service does not answer");
         close();
         return false;
     }
@@ -244,7 +249,9 @@ void SpeechdWorker::say(const QString& text, quint64 ticket) {
 bool SpeechdWorker::sayOn(const QString& text) {
     const int message = spd_say(m_connection, SPD_MESSAGE, text.toUtf8().constData());
     if (message < 0) {
-        m_cause = QStringLiteral("the speech service did not take the text");
+        //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+        //: letter, no full stop.
+        m_cause = tr("the speech service did not take the text");
         return false;
     }
     m_message = message;
@@ -278,7 +285,9 @@ void SpeechdWorker::onEvent(int message, SPDNotificationType type) {
 
 void SpeechdWorker::onHangUp() {
     const bool speaking = m_message >= 0;
-    m_cause = QStringLiteral("the connection to the speech service was lost");
+    //: Why the reminders can't be spoken; it stands for %1 in "The reminders can't be spoken: %1." A small first
+    //: letter, no full stop.
+    m_cause = tr("the connection to the speech service was lost");
     close();
     // Lost between two texts, nothing is said: the next text connects afresh.
     if (speaking)

@@ -261,7 +261,8 @@ Result<int> ReminderList::addReminder(qint64 categoryId) {
     if (!isOpen())
         return m_store->opened().error();
     Reminder added;
-    added.text = QStringLiteral("Click here and type your reminder.");
+    //: Stored as the new reminder's text, which the user then types over; from then on it is the user's data.
+    added.text = tr("Click here and type your reminder.");
     added.on = true;
     // The list shows the category, unless the file could not be read when it was chosen.
     const Result<qint64> id = m_store->addReminder(categoryId, added.text,
@@ -277,7 +278,9 @@ Result<int> ReminderList::addReminder(qint64 categoryId) {
 }
 
 QString ReminderList::addRefusedMessage(const Error& error) {
-    return QStringLiteral("Someting went wrong. New reminder not added to database. Error: ") + error.reason;
+    //: The English misspelling (Someting) is kept on purpose; translate the meaning. %1 is the reason in the
+    //: database's own words.
+    return tr("Someting went wrong. New reminder not added to database. Error: %1").arg(error.reason);
 }
 
 Result<void> ReminderList::deleteReminder(qint64 reminderId) {
@@ -301,7 +304,8 @@ Error ReminderList::putBackLater(const Error& error) {
 
 std::optional<QString> ReminderList::refusalMessage(const Error& error) {
     if (error.kind != Error::Kind::Detached)
-        return QStringLiteral("Couldn't save your change. Error: ") + error.reason;
+        //: %1 is the reason in the database's own words.
+        return tr("Couldn't save your change. Error: %1").arg(error.reason);
     if (std::exchange(m_detachedSaid, true))
         return std::nullopt;
     return error.reason; // a sentence of its own: restart to use the file now there
@@ -335,7 +339,8 @@ Result<void> ReminderList::writeExport(const QString& fileName, const QStringLis
 }
 
 QString ReminderList::exportRefusedMessage(const QString& fileName, const Error& error) {
-    return QStringLiteral("Couldn't export reminders. Error: ") + fileName + QStringLiteral(": ") + error.reason;
+    //: %1 is the file's name, %2 the reason (in the system's words, or "not a regular file").
+    return tr("Couldn't export reminders. Error: %1: %2").arg(fileName, error.reason);
 }
 
 Result<ReminderList::Imported> ReminderList::importFile(qint64 categoryId, const QString& fileName) {
@@ -366,11 +371,20 @@ QString ReminderList::importMessage(const QString& fileName, const Result<Import
     if (!imported) {
         // What is wrong with the file names the file; what the database refused concerns no file.
         const Error& error = imported.error();
-        return QStringLiteral("Couldn't import reminders. Error: ") +
-               (error.kind == Error::Kind::File ? fileName + QStringLiteral(": ") : QString()) + error.reason;
+        if (error.kind == Error::Kind::File)
+            //: %1 is the file's name, %2 the reason (in the system's words, or one of the import's own).
+            return tr("Couldn't import reminders. Error: %1: %2").arg(fileName, error.reason);
+        //: %1 is the reason in the database's own words.
+        return tr("Couldn't import reminders. Error: %1").arg(error.reason);
     }
     if (imported->count == 0)
-        return QStringLiteral("No reminders to import.");
-    return imported->count == 1 ? QStringLiteral("Imported 1 reminder.")
-                                : QStringLiteral("Imported %1 reminders.").arg(imported->count);
+        //: The chosen file holds no line with text.
+        return tr("No reminders to import.");
+    // English says one reminder in a text of its own; the other languages take the count's plural form.
+    if (imported->count == 1)
+        //: Exactly one reminder was imported.
+        return tr("Imported 1 reminder.");
+    //: Two or more reminders were imported (one has a message of its own). %Ln writes the number in the desktop's
+    //: digits.
+    return tr("Imported %n reminders.", nullptr, imported->count);
 }

@@ -1,12 +1,20 @@
 #include "ReminderModel.h"
 
 #include <algorithm>
+#include <QLocale>
 #include <QMimeData>
 #include <utility>
 
 namespace {
 const QString kRowMimeType = QStringLiteral("application/x-kestrelvane-reminder-row");
+
+// A row's number in the desktop's digits, never grouped (1000, not 1,000).
+QString numberText(int number) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(number);
 }
+} // namespace
 
 ReminderModel::ReminderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -119,11 +127,14 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
             return r.on ? Qt::Checked : Qt::Unchecked;
         // The cell's name for a screen reader, read with the row: Qt's check state alone is not spoken by Orca.
         if (role == Qt::AccessibleTextRole)
-            return r.on ? QStringLiteral("on") : QStringLiteral("off");
+            //: The reminder is switched on (it is spoken); read by screen readers.
+            return r.on ? tr("on", "reminder switched")
+                        //: The reminder is switched off (it is left out); read by screen readers.
+                        : tr("off", "reminder switched");
         break;
     case OrderColumn:
         if (role == Qt::DisplayRole)
-            return QString::number(r.order + 1);
+            return numberText(r.order + 1);
         break;
     case TextColumn:
         if (role == Qt::DisplayRole || role == Qt::EditRole) {
@@ -146,11 +157,14 @@ QVariant ReminderModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole) {
         switch (section) {
         case OnColumn:
-            return QStringLiteral("On?");
+            //: Column heading over the check boxes: is the reminder switched on (spoken) or off. Keep it short.
+            return tr("On?");
         case OrderColumn:
-            return QStringLiteral("Order");
+            //: Column heading over the reminder's place in the speaking order (1, 2, 3...). Not a trading order:
+            //: avoid the word a trader uses for a buy or sell order. Keep it short.
+            return tr("Order", "place in the list");
         case TextColumn:
-            return QStringLiteral("Reminder");
+            return tr("Reminder");
         default:
             return {};
         }

@@ -1,15 +1,23 @@
 #include "ReminderText.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+
+namespace {
+QString notText() {
+    //: A reason that follows "Error: <file>:"; a small first letter, no full stop.
+    return QCoreApplication::translate("ReminderText", "the file is not UTF-8 text");
+}
+} // namespace
 
 Result<QStringList> remindersFromText(const QByteArray& bytes) {
     auto refuse = [](const QString& why) { return Error{Error::Kind::File, why}; };
     if (bytes.contains('\0'))
-        return refuse(QStringLiteral("the file is not UTF-8 text"));
+        return refuse(notText());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return refuse(QStringLiteral("the file is not UTF-8 text"));
+        return refuse(notText());
     QStringList reminders;
     const QStringView all(text);
     qsizetype lineNumber = 0;
@@ -20,7 +28,10 @@ Result<QStringList> remindersFromText(const QByteArray& bytes) {
         ++lineNumber;
         const QStringView line = all.sliced(begin, end - begin).trimmed();
         if (line.size() > kReminderLineLimit)
-            return refuse(QStringLiteral("line %1 is longer than %2 characters, the most a reminder may have")
+            //: A reason that follows "Error: <file>:"; a small first letter, no full stop. %1 is the line's number,
+            //: %2 the most characters a reminder may have (10000); %L1 and %L2 write them in the desktop's digits.
+            return refuse(QCoreApplication::translate(
+                              "ReminderText", "line %1 is longer than %2 characters, the most a reminder may have")
                               .arg(lineNumber)
                               .arg(kReminderLineLimit));
         if (!line.isEmpty())

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,12 +11,17 @@
 namespace {
 
 Error notRegular() {
-    return {Error::Kind::File, QStringLiteral("not a regular file")};
+    //: A reason that follows "Error: <file>:"; a small first letter, no full stop. Said of a folder, a device or
+    //: a pipe chosen as the file.
+    return {Error::Kind::File, QCoreApplication::translate("TextFile", "not a regular file")};
 }
 
 Error tooLarge() {
-    return {Error::Kind::File, QStringLiteral("the file is larger than %1 MB, the most that can be imported")
-                                   .arg(TextFile::kImportLimitBytes / (1024 * 1024))};
+    //: A reason that follows "Error: <file>:"; a small first letter, no full stop. %1 is the limit in megabytes
+    //: (16); %L1 writes it in the desktop's digits.
+    return {Error::Kind::File,
+            QCoreApplication::translate("TextFile", "the file is larger than %1 MB, the most that can be imported")
+                .arg(TextFile::kImportLimitBytes / (1024 * 1024))};
 }
 
 Error systemError(int error) {

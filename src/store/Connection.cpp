@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlDriver>
@@ -19,13 +20,17 @@ bool isLock(int primaryResultCode) {
 // What the database said; a lock that outlasted the wait is also said in words a user knows what to do with.
 Error describe(QString text, int resultCode, Error::Kind kind = Error::Kind::Refused) {
     if (isLock(resultCode & 0xff))
-        text += QStringLiteral(" (another program is using the database file; try again once it is done)");
+        //: %1 is the database's own words about the lock; the bracket says what to do.
+        text = QCoreApplication::translate("Connection", "%1 (another program is using the database file; try again "
+                                                         "once it is done)")
+                   .arg(text);
     return {kind, text};
 }
 
 // What a call on a connection that could not be opened says; why it could not is said when it is opened.
 Error notOpen() {
-    return {Error::Kind::NotOpen, QStringLiteral("the database file is not open")};
+    //: Follows "Error:"; a small first letter, no full stop.
+    return {Error::Kind::NotOpen, QCoreApplication::translate("Connection", "the database file is not open")};
 }
 
 // What the database itself said, without the driver's own words ("Unable to fetch row") after it.
@@ -135,9 +140,10 @@ bool Connection::isDetached() {
 }
 
 Error Connection::detached() const {
+    //: %1 is the database file's path.
     return {Error::Kind::Detached,
-            QStringLiteral("The database file %1 was removed or replaced by another program. Restart Kestrelvane "
-                           "to use the file now at that place.")
+            QCoreApplication::translate("Connection", "The database file %1 was removed or replaced by another "
+                                                      "program. Restart Kestrelvane to use the file now at that place.")
                 .arg(QDir::toNativeSeparators(m_file))};
 }
 

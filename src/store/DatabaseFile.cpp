@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,9 +70,9 @@ const struct {
     {"Nag", {"ID", "Reminder", "OnOff", "Interval", "CategoryID", "TheOrder"}},
 };
 
-Error systemError(const char* what, int error) {
-    return {Error::Kind::File,
-            QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(error)))};
+// What could not be done (in the user's language) and the system's own words why.
+Error systemError(const QString& what, int error) {
+    return {Error::Kind::File, QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 // A database being made holds a lock (flock, which SQLite's own POSIX locks do not touch) on its temporary file
@@ -102,7 +103,8 @@ Result<int> makeTemporaryFile(const QString& file, QByteArray* name) {
     *name = QFile::encodeName(file) + store::kTemporaryFileEnding + "XXXXXX";
     const int fd = ::mkostemp(name->data(), O_CLOEXEC);
     if (fd < 0)
-        return systemError("cannot make a file in the folder", errno);
+        //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
+        return systemError(QCoreApplication::translate("DatabaseFile", "cannot make a file in the folder"), errno);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0644 & ~mask);
@@ -126,8 +128,13 @@ Result<void> putInPlace(const QByteArray& made, const QString& file) {
     }
     if (result != 0) {
         return errno == EEXIST
-                   ? Error{Error::Kind::File, QStringLiteral("another file of that name was made meanwhile")}
-                   : systemError("cannot rename the new file into place", errno);
+                   //: Why a new database file could not be made; a small first letter, no full stop.
+                   ? Error{Error::Kind::File,
+                           QCoreApplication::translate("DatabaseFile", "another file of that name was made meanwhile")}
+                   //: Why a new database file could not be made; a small first letter. Followed by ": " and the
+                   //: system's words.
+                   : systemError(QCoreApplication::translate("DatabaseFile", "cannot rename the new file into place"),
+                                 errno);
     }
     // The rename itself is made durable with the folder.
     const int folder =
@@ -186,7 +193,8 @@ Result<void> store::createDatabase(const QString& file) {
     }();
     // Its content on disk before its name is, so that a power cut never leaves the name on an empty file.
     if (created && ::fsync(*lock) != 0)
-        created = systemError("cannot write the new file to disk", errno);
+        //: Why a new database file could not be made; a small first letter. Followed by ": " and the system's words.
+        created = systemError(QCoreApplication::translate("DatabaseFile", "cannot write the new file to disk"), errno);
     if (created)
         created = putInPlace(made, file);
     if (!created)
@@ -209,24 +217,36 @@ Result<void> store::checkUsable(const QString& file) {
     struct stat target {};
     if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         if (::stat(path.constData(), &target) != 0)
-            return unusable(QStringLiteral("It is a symbolic link to a file that does not exist."));
+            //: Why an existing database file is refused at start; follows "Can't open database file.".
+            return unusable(
+                QCoreApplication::translate("DatabaseFile", "It is a symbolic link to a file that does not exist."));
         // Whoever can plant the link must not choose the file the program writes to.
         if (target.st_uid != ::geteuid())
-            return unusable(QStringLiteral("It is a symbolic link to a file that belongs to another user."));
+            //: Why an existing database file is refused at start; follows "Can't open database file.".
+            return unusable(QCoreApplication::translate(
+                "DatabaseFile", "It is a symbolic link to a file that belongs to another user."));
     }
     if (::stat(path.constData(), &target) == 0 && !S_ISREG(target.st_mode))
-        return unusable(QStringLiteral("It is not a regular file."));
+        //: Why an existing database file is refused at start; follows "Can't open database file.".
+        return unusable(QCoreApplication::translate("DatabaseFile", "It is not a regular file."));
     if (!isReadableDatabase(file))
-        return unusable(QStringLiteral("The file is not an SQLite database, or it is damaged."));
+        //: Why an existing database file is refused at start; follows "Can't open database file.".
+        return unusable(
+            QCoreApplication::translate("DatabaseFile", "The file is not an SQLite database, or it is damaged."));
     Connection connection(file);
     for (const auto& expected : kExpected) {
         const QString table = QString::fromLatin1(expected.table);
         const QSqlRecord record = connection.db().record(table);
         if (record.isEmpty())
-            return unusable(QStringLiteral("It is not a Kestrelvane database: it has no table %1.").arg(table));
+            //: %1 is a table's name.
+            return unusable(
+                QCoreApplication::translate("DatabaseFile", "It is not a Kestrelvane database: it has no table %1.")
+                    .arg(table));
         for (const char* column : expected.columns) {
             if (!record.contains(QString::fromLatin1(column)))
-                return unusable(QStringLiteral("It is not a Kestrelvane database: its table %1 has no column %2.")
+                //: %1 is a table's name, %2 a column's.
+                return unusable(QCoreApplication::translate(
+                                    "DatabaseFile", "It is not a Kestrelvane database: its table %1 has no column %2.")
                                     .arg(table, QString::fromLatin1(column)));
         }
     }

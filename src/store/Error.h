@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QCoreApplication>
 #include <QString>
 #include <utility>
 #include <variant>
@@ -20,8 +21,17 @@ struct Error {
     Kind kind;
     QString reason;
 
-    static Error reminderGone() { return {Kind::ReminderGone, QStringLiteral("the reminder no longer exists")}; }
-    static Error categoryGone() { return {Kind::CategoryGone, QStringLiteral("the category no longer exists")}; }
+    // In the user's language, so made when the failure is, never before a catalogue is installed.
+    static Error reminderGone() {
+        //: Why a change was not stored: another program removed the reminder meanwhile. Follows "Error:"; a small
+        //: first letter, no full stop.
+        return {Kind::ReminderGone, QCoreApplication::translate("Error", "the reminder no longer exists")};
+    }
+    static Error categoryGone() {
+        //: Why a change was not stored: another program removed the category meanwhile. Follows "Error:"; a small
+        //: first letter, no full stop.
+        return {Kind::CategoryGone, QCoreApplication::translate("Error", "the category no longer exists")};
+    }
 };
 
 // A value, or the Error that kept it from being made. A failed call can then not be mistaken for a result, and

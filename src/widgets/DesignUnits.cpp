@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontInfo>
+#include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -27,4 +29,12 @@ QFont design::font(const QWidget* widget, const QString& family, int designedPoi
 QMargins design::margins(const QWidget* widget, const QMargins& designed) {
     return {pixels(widget, designed.left()), pixels(widget, designed.top()), pixels(widget, designed.right()),
             pixels(widget, designed.bottom())};
+}
+
+void design::fitCaptions(QPushButton* button, const QStringList& captions) {
+    int widest = 0;
+    for (const QString& caption : captions)
+        widest = std::max(widest, button->fontMetrics().horizontalAdvance(caption));
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    button->setMinimumWidth(std::max(button->sizeHint().width(), widest + 2 * margin));
 }

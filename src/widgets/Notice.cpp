@@ -6,7 +6,8 @@ Notice::Notice(QWidget* parent) : QWidget(parent) {
     accessiblerole::install<Notice, QAccessible::Notification>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 0, 0);
+    // Outside any layout, it takes no room among the controls it is placed over.
+    resize(0, 0);
     hide();
 }
 

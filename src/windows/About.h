@@ -21,6 +21,8 @@ protected:
 private:
     void StaticText2_MouseUp();
     void showDatabaseFile(const QString& file);
+    // "Version: " and the program's version.
+    static QString versionText();
 
     QLabel* StaticText5;
     QLabel* StaticText3;

@@ -6,15 +6,14 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-const QString Hint1::kText =
-    QStringLiteral("Make sure your volume is turned up, and then click the \"Start\" button to see how the program "
-                   "works.\n\nType over the existing reminders with your own, or click the \"Add\" button to create "
-                   "another reminder.");
-
 Hint1::Hint1(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Hint"));
-    Label1 = new QLabel(kText, this);
+    setWindowTitle(tr("Hint"));
+    //: Two paragraphs; quote the Start and Add buttons exactly as they are translated.
+    Label1 = new QLabel(tr("Make sure your volume is turned up, and then click the \"Start\" button to see how the "
+                           "program works.\n\nType over the existing reminders with your own, or click the \"Add\" "
+                           "button to create another reminder."),
+                        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

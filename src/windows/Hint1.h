@@ -16,7 +16,6 @@ public:
     // breath below the second paragraph.
     static constexpr QSize kDesignSize{267, 134};
     static constexpr int kOpenedTaller = 10;
-    static const QString kText;
 
     // Opens kOpenedTaller pixels taller than made.
     void Event_Open();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +80,16 @@ QWidget* openWindow(App& app, const QString& which, const OpenMain& main) {
     qFatal("no window %s", qPrintable(which));
 }
 
+// What reports the focus among `root` and everything under it, by role and name.
+void collectFocused(QAccessibleInterface* root, QStringList& found) {
+    if (root->state().focused)
+        found << QStringLiteral("%1 '%2'").arg(root->role()).arg(root->text(QAccessible::Name));
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i))
+            collectFocused(child, found);
+    }
+}
+
 } // namespace
 
 class TestAccessibility : public testsupport::WindowTest {
@@ -98,6 +109,8 @@ private slots:
     void escapeCloses_data();
     void escapeCloses();
     void tabReachesEveryControlInOrder();
+    void oneObjectHasTheFocus_data();
+    void oneObjectHasTheFocus();
     void focusIsVisible_data();
     void focusIsVisible();
 
@@ -220,7 +233,6 @@ void TestAccessibility::cycleMovesNoFocus() {
     main.NagList->selectionModel()->select(main.NagModel->index(0, 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     main.pbStart->setFocus();
-    const QModelIndex current = main.NagList->currentIndex();
     QTest::keyClick(main.pbStart, Qt::Key_Space);
     for (int tick = 0; tick < 3; ++tick) {
         Clock::advance(60);
@@ -228,14 +240,14 @@ void TestAccessibility::cycleMovesNoFocus() {
     }
     QCOMPARE(m_speaker->spoken, (QStringList{"alpha", "beta", "gamma", "delta"}));
     QCOMPARE(main.selectedRow(), 3); // the selection walks the list...
-    // ...the keyboard's place in it stays: a move of the view's current index is what the toolkit tells a
+    // ...and the view's current index stays out of it: a move of the current index is what the toolkit tells a
     // screen reader as a move of the focus, which would have it read each reminder over the program's voice.
-    QCOMPARE(main.NagList->currentIndex(), current);
+    QVERIFY(!main.NagList->currentIndex().isValid());
     QCOMPARE(QApplication::focusWidget(), main.pbStart);
 
     QTest::keyClick(main.pbStart, Qt::Key_Space); // Stop
     QCOMPARE(QApplication::focusWidget(), main.pbStart);
-    QCOMPARE(main.NagList->currentIndex(), current);
+    QVERIFY(!main.NagList->currentIndex().isValid());
     // Back in the list, the keyboard starts at the reminder spoken last.
     main.NagList->setFocus();
     QCOMPARE(main.NagList->currentIndex().row(), 3);
@@ -326,6 +338,80 @@ void TestAccessibility::tabReachesEveryControlInOrder() {
     main.NagList->setFocus();
     QTest::keyClick(main.NagList, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), main.pbStart);
+}
+
+void TestAccessibility::oneObjectHasTheFocus_data() {
+    QTest::addColumn<QString>("path"); // how the focus got where it is
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("opened") << ""
+                            << "";
+    QTest::newRow("from the list to Start") << "list,Start"
+                                            << "pbStart";
+    QTest::newRow("from the list to the selector") << "list,selector"
+                                                   << "pmCategory";
+    QTest::newRow("a category chosen in the popup") << "selector,popup"
+                                                    << "pmCategory";
+    QTest::newRow("back from another window") << "list,About"
+                                              << "NagList";
+    QTest::newRow("a reminder added") << "list,Add"
+                                      << "pbAdd";
+    QTest::newRow("reopened") << "list,reopen"
+                              << "";
+}
+
+void TestAccessibility::oneObjectHasTheFocus() {
+    QFETCH(QString, path);
+    QFETCH(QString, focus);
+    auto main = std::make_unique<OpenMain>(app());
+    QVERIFY(main->waitForRenumbering());
+    for (const QString& step : path.split(u',', Qt::SkipEmptyParts)) {
+        if (step == "list") {
+            focusCell(*main, 2, ReminderModel::OnColumn);
+        } else if (step == "Start") {
+            main->pbStart->setFocus();
+        } else if (step == "selector") {
+            main->pmCategory->setFocus();
+        } else if (step == "popup") {
+            const int chosen = main->pmCategory->currentIndex();
+            QTest::keyClick(main->pmCategory, Qt::Key_Down, Qt::AltModifier);
+            QVERIFY(QTest::qWaitForWindowExposed(main->pmCategory->view()->window()));
+            QTest::keyClick(main->pmCategory->view(), Qt::Key_Return);
+            QTRY_VERIFY(!main->pmCategory->view()->isVisible());
+            QTest::qWait(0);
+            QCOMPARE(main->pmCategory->currentIndex(), chosen); // what was chosen stays chosen
+            QVERIFY(!main->pmCategory->currentText().isEmpty());
+        } else if (step == "About") {
+            QWidget* about = app().openAbout();
+            QVERIFY(QTest::qWaitForWindowActive(about));
+            about->close();
+            QVERIFY(QTest::qWaitForWindowActive(main->window));
+        } else if (step == "Add") {
+            QTest::mouseClick(main->pbAdd, Qt::LeftButton);
+        } else if (step == "reopen") {
+            main->close();
+            main = std::make_unique<OpenMain>(app());
+            QVERIFY(main->waitForRenumbering());
+        }
+    }
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    if (!focus.isEmpty())
+        QCOMPARE(focused->objectName(), focus);
+    QStringList found;
+    collectFocused(accessible(main->window), found);
+    // The selector's popup is a window of its own that some Qt versions list under the selector.
+    collectFocused(accessible(main->pmCategory->view()), found);
+    // The control with the focus, and in the list the cell the keyboard is on, as a screen reader expects it.
+    QStringList expected;
+    collectFocused(accessible(focused), expected);
+    QCOMPARE(found, expected);
+    QCOMPARE(expected.size(), focused == main->NagList ? 2 : 1);
+    // Coming back into the list, the keyboard is on the selected reminder, in the column it left.
+    if (path.startsWith("list") && !path.endsWith("reopen")) {
+        main->NagList->setFocus();
+        QCOMPARE(main->NagList->currentIndex().row(), main->selectedRow());
+        QCOMPARE(main->NagList->currentIndex().column(), int(ReminderModel::OnColumn));
+    }
 }
 
 void TestAccessibility::focusIsVisible_data() {

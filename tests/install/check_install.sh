@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and checks what a desktop needs from it: the program, the guide, the
-# menu entry and the metadata (each passed by the desktop's own validator without a remark), and an icon under
-# the name the entry asks for.
+# menu entry and the metadata (each passed by the desktop's own validator without a remark), an icon under the
+# name the entry asks for, and the catalogues, which the installed program finds.
 # Usage: check_install.sh CMAKE BUILD_DIR BINDIR DATADIR GUIDE_SOURCE APP_ID
 set -uo pipefail
 
@@ -38,6 +38,10 @@ guide=$prefix/$datadir/kestrelvane/Kestrelvane-guide.html
 [[ -f $program && -x $program ]] || fail "no executable program at $program"
 cmp -s "$guide_source" "$guide" || fail "the guide at $guide is missing or differs from $guide_source"
 grep -q '<svg' "$icon" 2>/dev/null || fail "no SVG icon at $icon"
+# The installed program answers in the desktop's language from the catalogues under the prefix.
+[[ -f $prefix/$datadir/kestrelvane/translations/kestrelvane_de.qm ]] || fail "no catalogues under $datadir/kestrelvane/translations"
+said=$(env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=de:en "$program" --help 2>&1 | head -n 1)
+[[ $said == "Aufruf: kestrelvane [--help | --version]" ]] || fail "the installed program's --help in German began: $said"
 
 if [[ -f $desktop ]]; then
     # desktop-file-validate says nothing at all about an entry it has no remark on, not even a hint.

@@ -1,12 +1,19 @@
-// The windows laid out for the desktop they open on: every text shown whole at other fonts, nothing overlapping,
-// the main window kept on a screen, the palette's colours, dialogs over the window they came from, and Escape
-// leaving a category window. Run on a small primary screen (800x600) with a larger one to its right.
+// The windows laid out for the desktop they open on: every text shown whole at other fonts and in every language,
+// nothing overlapping, Arabic mirrored, the main window kept on a screen, the palette's colours, dialogs over the
+// window they came from, and Escape leaving a category window. Run on a small primary screen (800x600) with a
+// larger one to its right.
 #include "app/App.h"
+#include "app/Translations.h"
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
+#include "cycle/NextReminder.h"
 #include "main_window/Main.h"
+#include "main_window/ReminderDelegate.h"
 #include "main_window/WindowGeometry.h"
 #include "menus/MenuBar1.h"
+#include "platform/MessageBox.h"
+#include "reminder_list/ReminderModel.h"
+#include "support/Catalogue.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestDatabase.h"
 #include "support/TestHelpers.h"
@@ -18,9 +25,13 @@
 #include <memory>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -41,16 +52,19 @@ struct Shown {
 };
 
 QList<Shown> shownTexts(const OpenMain& main) {
-    return {{main.pbAdd, main.pbAdd->text()},
-            {main.pbDelete, main.pbDelete->text()},
-            {main.pbStart, main.pbStart->text()},
-            {main.pbStart, QStringLiteral("Stop")},
-            {main.lbRemind, main.lbRemind->text()},
-            {main.lbSeconds, main.lbSeconds->text()},
-            {main.lbCountdown, main.lbCountdown->text()},
-            {main.lbCountdown, QStringLiteral("Next reminder in 998 seconds.")},
-            {main.tfSeconds, QStringLiteral("999")},
-            {main.pmCategory, main.pmCategory->currentText()}};
+    QList<Shown> shown{{main.pbAdd, main.pbAdd->text()},
+                       {main.pbDelete, main.pbDelete->text()},
+                       {main.pbStart, main.pbStart->text()},
+                       {main.pbStart, QCoreApplication::translate("Main", "Stop", "speaking")},
+                       {main.lbRemind, main.lbRemind->text()},
+                       {main.lbSeconds, main.lbSeconds->text()},
+                       {main.lbCountdown, main.lbCountdown->text()},
+                       {main.tfSeconds, QStringLiteral("999")},
+                       {main.pmCategory, main.pmCategory->currentText()}};
+    // A count of each plural form of the shipped languages, at its widest.
+    for (const int seconds : {1, 2, 5, 21, 101, 102, 103, 111, 998})
+        shown.append({main.lbCountdown, cycle::countdownText(seconds)});
+    return shown;
 }
 
 // What a control's text needs beside it: a button's and a field's own margins, as the style draws them.
@@ -92,6 +106,27 @@ QRect onScreen(const QWidget* widget) {
     return {widget->mapToGlobal(QPoint()), widget->size()};
 }
 
+// The shipped languages, and English (empty), as data rows at the default font and at 14 pt.
+void languageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pointSize");
+    for (const QString& language : QStringList{QString()} + translatedLanguages()) {
+        const QString name = language.isEmpty() ? QStringLiteral("en") : language;
+        QTest::newRow(qPrintable(name + QStringLiteral(", default font"))) << language << 0;
+        QTest::newRow(qPrintable(name + QStringLiteral(", 14 pt"))) << language << 14;
+    }
+}
+
+// Whether the desktop has a font for the language's script; without one Qt draws boxes, which measure nothing.
+bool hasGlyphsFor(const QString& language) {
+    const QHash<QString, QFontDatabase::WritingSystem> scripts{
+        {QStringLiteral("ja"), QFontDatabase::Japanese},
+        {QStringLiteral("zh_CN"), QFontDatabase::SimplifiedChinese},
+        {QStringLiteral("ar"), QFontDatabase::Arabic},
+        {QStringLiteral("ru"), QFontDatabase::Cyrillic}};
+    return !scripts.contains(language) || !QFontDatabase::families(scripts.value(language)).isEmpty();
+}
+
 QPalette darkPalette() {
     QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
@@ -110,6 +145,13 @@ private slots:
 
     void textsFitAndNothingOverlaps_data();
     void textsFitAndNothingOverlaps();
+    void mainWindowFitsEachLanguage_data();
+    void mainWindowFitsEachLanguage();
+    void arabicLaysTheWindowsOutMirrored();
+    void menusKeepTheirMnemonicsApart_data();
+    void menusKeepTheirMnemonicsApart();
+    void questionBoxFitsEachLanguage_data();
+    void questionBoxFitsEachLanguage();
     void listAndButtonsFollowTheWindow();
     void listColumnsAsDesigned();
     void categoryWindowFitsItsText_data();
@@ -133,10 +175,21 @@ private:
     void cleanupTest() override;
     // The application's font at the given size; 0: as the platform gives it.
     void useFont(int pointSize);
+    // The program as a start on a desktop in that language (empty: English) makes it: the catalogues installed
+    // before the owner builds its menus. False where the desktop has no font for the language's script.
+    bool useLanguage(const QString& language);
+    // The data row's language and font, as above.
+    bool useRow();
 
     QFont m_font;
     QPalette m_palette;
+    std::unique_ptr<Translations> m_translations;
+    QString m_language;
 };
+
+namespace {
+const char* const kNoFont = "the desktop has no font for this language's script; scripts/setup.sh installs one";
+}
 
 void TestLayout::initTestCase() {
     m_font = QApplication::font();
@@ -149,6 +202,8 @@ void TestLayout::initTestCase() {
 
 void TestLayout::cleanupTest() {
     closeAll();
+    m_translations.reset();
+    m_language.clear();
     QApplication::setFont(m_font);
     QApplication::setPalette(m_palette);
 }
@@ -158,6 +213,25 @@ void TestLayout::useFont(int pointSize) {
     if (pointSize > 0)
         font.setPointSize(pointSize);
     QApplication::setFont(font);
+}
+
+bool TestLayout::useLanguage(const QString& language) {
+    if (!hasGlyphsFor(language))
+        return false;
+    m_language = language;
+    m_translations.reset();
+    if (!language.isEmpty())
+        m_translations =
+            std::make_unique<Translations>(QStringList{language}, QStringLiteral(KESTRELVANE_TRANSLATIONS_DIR));
+    m_app = std::make_unique<App>(m_folder->context());
+    return true;
+}
+
+bool TestLayout::useRow() {
+    QFETCH(QString, language);
+    QFETCH(int, pointSize);
+    useFont(pointSize);
+    return useLanguage(language);
 }
 
 void TestLayout::textsFitAndNothingOverlaps_data() {
@@ -184,6 +258,158 @@ void TestLayout::textsFitAndNothingOverlaps() {
     misfit = misfits(shownTexts(main), controlsOf(main));
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
     QVERIFY(main->centralWidget()->width() < Main::kDesignSize.width());
+}
+
+void TestLayout::mainWindowFitsEachLanguage_data() {
+    languageRows();
+}
+
+void TestLayout::mainWindowFitsEachLanguage() {
+    if (!useRow())
+        QSKIP(kNoFont);
+    const QString language = m_language;
+    OpenMain main(app());
+    // In the language: the buttons as its catalogue has them, the stored category as the user made it.
+    if (!language.isEmpty()) {
+        QCOMPARE(main.pbAdd->text(), translationIn(language, QStringLiteral("Add"), QStringLiteral("reminder")));
+        QCOMPARE(main.lbRemind->text(), translationIn(language, QStringLiteral("Remind every")));
+        QCOMPARE(app().menuBar1().FileMenu->title(), translationIn(language, QStringLiteral("&File")));
+    }
+    QCOMPARE(main.pmCategory->currentText(), QStringLiteral("Trading Reminders"));
+    QString misfit = misfits(shownTexts(main), controlsOf(main));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    // Made as small as it goes, it still shows every text whole, and fits the 800 x 600 screen with its frame.
+    main->setContentGeometry(QRect(50, 50, 10, 10));
+    QTRY_COMPARE(main->contentGeometry().size(), main->centralWidget()->minimumSizeHint());
+    misfit = misfits(shownTexts(main), controlsOf(main));
+    QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(
+        main->frameGeometry().width() <= area.width() && main->frameGeometry().height() <= area.height(),
+        qPrintable(QStringLiteral("%1 x %2").arg(main->frameGeometry().width()).arg(main->frameGeometry().height())));
+    // The list's headings whole.
+    const QHeaderView* header = main.NagList->horizontalHeader();
+    for (const int column : {ReminderModel::OnColumn, ReminderModel::OrderColumn}) {
+        const QString heading = main.NagList->model()->headerData(column, Qt::Horizontal).toString();
+        QVERIFY2(header->sectionSize(column) >= header->fontMetrics().horizontalAdvance(heading), qPrintable(heading));
+    }
+}
+
+void TestLayout::arabicLaysTheWindowsOutMirrored() {
+    if (!useLanguage(QStringLiteral("ar")))
+        QSKIP(kNoFont);
+    // The user's reminders in either script: an Arabic one second.
+    const QString arabic = QStringLiteral("خطط لصفقتك، ونفّذ خطتك.");
+    VERIFY_OK(m_peek->exec("UPDATE Nag SET Reminder = ? WHERE ID = 2", {arabic}));
+    OpenMain main(app());
+    QCOMPARE(main->layoutDirection(), Qt::RightToLeft);
+    const auto x = [](const QWidget* w) { return w->mapToGlobal(QPoint()).x(); };
+    // The selector at the right, Start at the left edge; the interval row at the right, the countdown at the left.
+    QVERIFY(x(main.pbStart) < x(main.pbAdd));
+    QVERIFY(x(main.pbAdd) < x(main.pmCategory));
+    QVERIFY(x(main.lbCountdown) < x(main.tfSeconds));
+    QVERIFY(x(main.tfSeconds) < x(main.lbRemind));
+    // The list reads from the right: the switch, then the number, then the text.
+    const QHeaderView* header = main.NagList->horizontalHeader();
+    QVERIFY(header->sectionViewportPosition(ReminderModel::OnColumn) >
+            header->sectionViewportPosition(ReminderModel::OrderColumn));
+    QVERIFY(header->sectionViewportPosition(ReminderModel::OrderColumn) >
+            header->sectionViewportPosition(ReminderModel::TextColumn));
+    // Each reminder in its own direction (an English rule keeps its full stop at its end), all at the right edge.
+    auto* delegate = qobject_cast<ReminderDelegate*>(main.NagList->itemDelegate());
+    QVERIFY(delegate);
+    for (const auto& [row, direction] : {std::pair{0, Qt::LeftToRight}, std::pair{1, Qt::RightToLeft}}) {
+        QStyleOptionViewItem cell;
+        cell.direction = main.NagList->layoutDirection();
+        delegate->initStyleOption(&cell, main.NagList->model()->index(row, ReminderModel::TextColumn));
+        QCOMPARE(cell.direction, direction);
+        QVERIFY(QStyle::visualAlignment(cell.direction, cell.displayAlignment) & Qt::AlignRight);
+    }
+    QCOMPARE(main.NagList->model()->index(1, ReminderModel::TextColumn).data().toString(), arabic);
+    // The countdown in Arabic with the desktop's digits as the catalogue writes them, the menus from the right.
+    QCOMPARE(main.lbCountdown->text(), cycle::countdownText(0));
+    QVERIFY(!main.lbCountdown->text().contains(QLatin1String("Next")));
+    const QMenuBar* bar = main->menuBar();
+    const QList<QAction*> titles = bar->actions();
+    QVERIFY(bar->actionGeometry(titles.first()).x() > bar->actionGeometry(titles.last()).x());
+
+    Hint1* hint = app().openHint(main.window);
+    const QLabel* text = label(hint, "Label1");
+    QCOMPARE(hint->layoutDirection(), Qt::RightToLeft);
+    QVERIFY(QStyle::visualAlignment(text->layoutDirection(), text->alignment()) & Qt::AlignRight);
+    QVERIFY(text->text().contains(
+        translationIn(QStringLiteral("ar"), QStringLiteral("Start"), QStringLiteral("speaking"))));
+    QCOMPARE(app().openAbout()->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(app().openNewCategory()->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestLayout::menusKeepTheirMnemonicsApart_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : QStringList{QString()} + translatedLanguages())
+        QTest::newRow(qPrintable(language.isEmpty() ? QStringLiteral("en") : language)) << language;
+}
+
+void TestLayout::menusKeepTheirMnemonicsApart() {
+    // Alt and a letter must reach one title of the bar, and within an open menu one item.
+    QFETCH(QString, language);
+    if (!useLanguage(language))
+        QSKIP(kNoFont);
+    const auto clashes = [](const QList<QAction*>& actions) {
+        QHash<QKeySequence, QString> taken;
+        QStringList found;
+        for (const QAction* action : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty())
+                continue;
+            if (taken.contains(key))
+                found.append(taken.value(key) + QStringLiteral(" and ") + action->text());
+            taken.insert(key, action->text());
+        }
+        return found.join(QStringLiteral("; "));
+    };
+    QList<QAction*> titles;
+    for (QMenu* menu : bar()->menus()) {
+        titles.append(menu->menuAction());
+        QVERIFY2(clashes(menu->actions()).isEmpty(), qPrintable(clashes(menu->actions())));
+    }
+    QVERIFY2(clashes(titles).isEmpty(), qPrintable(clashes(titles)));
+    QVERIFY(!QKeySequence::mnemonic(bar()->FileQuit->text()).isEmpty());
+}
+
+void TestLayout::questionBoxFitsEachLanguage_data() {
+    languageRows();
+}
+
+void TestLayout::questionBoxFitsEachLanguage() {
+    if (!useRow())
+        QSKIP(kNoFont);
+    const QString language = m_language;
+    OpenMain main(app());
+    const QString question = QCoreApplication::translate(
+        "Main", "There are %n reminders in this category. Are you sure that you want to delete them?", nullptr, 12);
+    const std::unique_ptr<QMessageBox> box = MessageBox::makeQuestion(main.window, question);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->layoutDirection(), language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    // Qt's own buttons in the language too (its catalogue), each shown whole.
+    // (Yes differs in every shipped language; No is No in Spanish and Italian too.)
+    if (!language.isEmpty())
+        QVERIFY2(box->button(QMessageBox::Yes)->text() != QLatin1String("&Yes"),
+                 qPrintable(box->button(QMessageBox::Yes)->text()));
+    for (const QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No}) {
+        const QAbstractButton* button = box->button(which);
+        const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(shown), qPrintable(shown));
+    }
+    // The question whole: every line of it.
+    const QLabel* text = nullptr;
+    for (const QLabel* l : box->findChildren<QLabel*>()) {
+        if (l->text() == question)
+            text = l;
+    }
+    QVERIFY(text);
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(box->frameGeometry()));
 }
 
 void TestLayout::listAndButtonsFollowTheWindow() {
@@ -245,14 +471,15 @@ void TestLayout::listColumnsAsDesigned() {
 }
 
 void TestLayout::categoryWindowFitsItsText_data() {
-    QTest::addColumn<int>("pointSize");
-    QTest::newRow("default font") << 0;
-    QTest::newRow("20 pt") << 20;
+    languageRows();
+    QTest::newRow("en, 20 pt") << QString() << 20;
 }
 
 void TestLayout::categoryWindowFitsItsText() {
+    if (!useRow())
+        QSKIP(kNoFont);
+    const QString language = m_language;
     QFETCH(int, pointSize);
-    useFont(pointSize);
     start();
     NewCategory* dialog = app().openNewCategory();
     QLineEdit* name = nameField(dialog);
@@ -275,17 +502,27 @@ void TestLayout::categoryWindowFitsItsText() {
     QVERIFY(save->width() >= textRoom(save, save->text()));
     QVERIFY(name->height() >= name->fontMetrics().height());
     QVERIFY(nameField(dialog)->parentWidget()->rect().contains(save->geometry()));
+    if (!language.isEmpty())
+        QCOMPARE(save->text(), translationIn(language, QStringLiteral("Save")));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog->frameGeometry()));
+
+    // The window that renames a category, whose title is the longer one.
+    EditCategory* edit = app().openEditCategory(1);
+    QVERIFY(saveButton(edit)->width() >= textRoom(saveButton(edit), saveButton(edit)->text()));
+    if (!language.isEmpty())
+        QCOMPARE(edit->windowTitle(), translationIn(language, QStringLiteral("Change Category")));
 }
 
 void TestLayout::aboutAndHintShowTheirWholeText_data() {
-    QTest::addColumn<int>("pointSize");
-    QTest::newRow("default font") << 0;
-    QTest::newRow("16 pt") << 16;
+    languageRows();
+    QTest::newRow("en, 16 pt") << QString() << 16;
 }
 
 void TestLayout::aboutAndHintShowTheirWholeText() {
+    if (!useRow())
+        QSKIP(kNoFont);
+    const QString language = m_language;
     QFETCH(int, pointSize);
-    useFont(pointSize);
     start();
     OpenMain main(app());
     About* about = app().openAbout();
@@ -307,9 +544,17 @@ void TestLayout::aboutAndHintShowTheirWholeText() {
     // Both paragraphs, every line: the label is as high as its wrapped text needs.
     QVERIFY(label(hint, "Label1")->height() >= label(hint, "Label1")->heightForWidth(label(hint, "Label1")->width()));
     QVERIFY(hint->rect().contains(label(hint, "Label1")->geometry()));
-    if (pointSize == 0) {
+    if (pointSize == 0 && language.isEmpty()) {
         QCOMPARE(hint->size(), QSize(267, 144));
         QCOMPARE(about->width(), 428);
+    }
+    // On the small screen, with their frames.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(about->frameGeometry().width() <= area.width() && about->frameGeometry().height() <= area.height());
+    QVERIFY(hint->frameGeometry().width() <= area.width() && hint->frameGeometry().height() <= area.height());
+    if (!language.isEmpty()) {
+        QCOMPARE(about->windowTitle(), translationIn(language, QStringLiteral("About Kestrelvane")));
+        QCOMPARE(hint->windowTitle(), translationIn(language, QStringLiteral("Hint")));
     }
 }
 

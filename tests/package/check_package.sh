@@ -40,8 +40,8 @@ if [[ ! -f $deb ]]; then
     exit 1
 fi
 
-# Every file and link the package installs, nothing more: the program, the guide beside its data, the menu entry,
-# icon and metadata under the application ID, the manual page, and Debian's copyright and changelog.
+# Every file and link the package installs, nothing more: the program, the guide and the catalogues beside its data,
+# the menu entry, icon and metadata under the application ID, the manual page, and Debian's copyright and changelog.
 expected_files="\
 ./usr/bin/kestrelvane
 ./usr/share/applications/org.kestrelvane.Kestrelvane.desktop
@@ -49,6 +49,16 @@ expected_files="\
 ./usr/share/doc/kestrelvane/copyright
 ./usr/share/icons/hicolor/scalable/apps/org.kestrelvane.Kestrelvane.svg
 ./usr/share/kestrelvane/Kestrelvane-guide.html
+./usr/share/kestrelvane/translations/kestrelvane_ar.qm
+./usr/share/kestrelvane/translations/kestrelvane_de.qm
+./usr/share/kestrelvane/translations/kestrelvane_es.qm
+./usr/share/kestrelvane/translations/kestrelvane_fr.qm
+./usr/share/kestrelvane/translations/kestrelvane_it.qm
+./usr/share/kestrelvane/translations/kestrelvane_ja.qm
+./usr/share/kestrelvane/translations/kestrelvane_pl.qm
+./usr/share/kestrelvane/translations/kestrelvane_pt_BR.qm
+./usr/share/kestrelvane/translations/kestrelvane_ru.qm
+./usr/share/kestrelvane/translations/kestrelvane_zh_CN.qm
 ./usr/share/man/man1/kestrelvane.1.gz
 ./usr/share/metainfo/org.kestrelvane.Kestrelvane.metainfo.xml"
 files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
@@ -97,7 +107,9 @@ for library in $needed; do
         fail "Depends gives no least version of $owner for $library: $entry"
     fi
 done
-[[ $(field Recommends) == qt6-wayland ]] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
+# Qt's Wayland plugin, and Qt's own catalogues, which put its buttons and menus in the program's language.
+[[ $(field Recommends) == "qt6-wayland, qt6-translations-l10n" ]] ||
+    fail "Recommends is '$(field Recommends)', not 'qt6-wayland, qt6-translations-l10n'"
 
 # The packaged program itself answers, without a display and without making a database anywhere.
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$out/home" "$records/usr/bin/kestrelvane" --version 2>&1) ||
