@@ -11,14 +11,20 @@
 
 BenchFolder::BenchFolder(int reminders) {
     ProgramFolder::set(m_dir.path());
-    require(store::createDatabase(dbFile()));
-    Connection c(dbFile());
-    require(c.exec(QStringLiteral("DELETE FROM Nag")));
-    require(c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                  "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
-                                  "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
-                                  "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),
-                   {reminders - 1}));
+    require(makeBenchDatabase(dbFile(), reminders));
+}
+
+Result<void> makeBenchDatabase(const QString& file, int reminders) {
+    if (Result<void> made = store::createDatabase(file); !made)
+        return made;
+    Connection c(file);
+    if (Result<void> emptied = c.exec(QStringLiteral("DELETE FROM Nag")); !emptied)
+        return emptied;
+    return c.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                 "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                                 "SELECT 'Reminder number ' || i || ': plan your trade, trade your plan.', "
+                                 "CASE WHEN i % 3 THEN 'on' ELSE 'off' END, 0, 1, i FROM n"),
+                  {reminders - 1});
 }
 
 QString BenchFolder::dbFile() const {
@@ -26,7 +32,9 @@ QString BenchFolder::dbFile() const {
 }
 
 std::size_t heapInUse() {
-    return mallinfo2().uordblks;
+    // Large blocks (a long list's buffers) are mapped apart from the heap proper.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 int runBenchmarks(int argc, char** argv) {

@@ -25,7 +25,10 @@ template <class T> void require(const Result<T>& done) {
         qFatal("benchmark step failed: %s", qPrintable(done.error().reason));
 }
 
-// Bytes of heap in use by this process right now.
+// Makes a database at file whose category 1 holds `reminders` reminders (a third of them switched off).
+Result<void> makeBenchDatabase(const QString& file, int reminders);
+
+// Bytes of heap in use by this process right now, mapped blocks included.
 std::size_t heapInUse();
 
 // Runs the registered benchmarks inside a QApplication (offscreen unless a platform is set).

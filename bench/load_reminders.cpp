@@ -1,5 +1,5 @@
 // Loading a category into the list: the query, the model and a view showing it, for categories of 1,000 to
-// 100,000 reminders. Reports the heap each reminder costs beyond its text.
+// 100,000 reminders. Reports the heap each reminder costs beyond its text as the list holds it.
 #include "BenchSupport.h"
 #include "reminder_list/ReminderList.h"
 #include "reminder_list/ReminderModel.h"
@@ -36,9 +36,10 @@ void BM_LoadReminders(benchmark::State& state) {
     view.viewport()->repaint();
     QApplication::processEvents();
     const std::size_t after = heapInUse();
+    // The text as the list holds it (UTF-8).
     std::size_t textBytes = 0;
-    for (const Reminder& r : model->reminders())
-        textBytes += static_cast<std::size_t>(r.text.size()) * sizeof(QChar);
+    for (size_t row = 0; row < static_cast<size_t>(model->rowCount()); ++row)
+        textBytes += static_cast<std::size_t>(model->rows().utf8Text(row).size());
     state.counters["rows"] = model->rowCount();
     state.counters["heap_per_row_beyond_text"] = (static_cast<double>(after - before) - double(textBytes)) / n;
 }

@@ -48,7 +48,7 @@ void BM_StartToSpeech(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_StartToSpeech)->Arg(3)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToSpeech)->Arg(3)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return runBenchmarks(argc, argv);

@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     # GUI toolkit and database driver
     qt6-base-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    # the SQLite library that Qt's driver is built on, for reading a long list straight from it
+    libsqlite3-dev
     # bringing the running copy's window forward on X11
     libxcb1-dev
     # speech: speech-dispatcher's client library, the service and its espeak-ng voices
@@ -21,8 +23,8 @@ packages=(
     # a font with Japanese and Chinese glyphs, so that the layout tests measure those texts as a desktop draws them
     # (DejaVu, which Qt's packages bring, has the Arabic ones)
     fonts-wqy-microhei
-    # benchmarks
-    libbenchmark-dev
+    # benchmarks; scripts/benchmarks measures the whole program against a bare window on an X display of its own
+    libbenchmark-dev libxcb-damage0-dev xvfb openbox xdotool strace
     # tests: validators for the installed desktop entry and its metadata
     desktop-file-utils appstream
     # tests: the Orca screen reader against the program, on a virtual X display with a window manager and the

@@ -1,6 +1,8 @@
+#include "main_window/Main.h"
 #include "app/App.h"
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
+#include "app/FirstPaint.h"
 #include "app/StartUp.h"
 #include "app/Translations.h"
 
@@ -36,8 +38,13 @@ int main(int argc, char** argv) {
         return StartUp::exitCode(outcome);
 
     App app(start.context());
-    app.answerOtherStarts(start.takeInstance());
-    app.setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
-    app.openMainWindow();
+    // The window first; what it does not need to be drawn follows its first drawing: the icon (looked up in the
+    // desktop's icon theme), the tray icon, and answering later starts (which keep trying meanwhile; the lock on the
+    // file is held already).
+    afterFirstPaint(app.openMainWindow(), [&app, &start] {
+        QApplication::setWindowIcon(appIcon());
+        app.setTrayAvailable(QSystemTrayIcon::isSystemTrayAvailable());
+        app.answerOtherStarts(start.takeInstance());
+    });
     return QApplication::exec();
 }

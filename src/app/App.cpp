@@ -3,11 +3,13 @@
 #include "AppIcon.h"
 #include "categories/EditCategory.h"
 #include "categories/NewCategory.h"
+#include "FirstPaint.h"
 #include "main_window/Main.h"
 #include "menus/EditBar.h"
 #include "menus/MenuBar1.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBox.h"
+#include "platform/Quiet.h"
 #include "platform/Speaker.h"
 #include "SingleInstance.h"
 #include "widgets/OneWindow.h"
@@ -53,8 +55,10 @@ App::~App() {
 
 void App::answerOtherStarts(std::unique_ptr<SingleInstance> instance) {
     m_instance = std::move(instance);
-    if (m_instance)
-        connect(m_instance.get(), &SingleInstance::activationRequested, this, &App::bringMainForward);
+    if (!m_instance)
+        return;
+    connect(m_instance.get(), &SingleInstance::activationRequested, this, &App::bringMainForward);
+    m_instance->answer();
 }
 
 Main* App::openMainWindow() {
@@ -69,7 +73,13 @@ Main* App::openMainWindow() {
             return window;
         },
         [](Main* window) {
-            speech::prepare();
+            // Connecting to the speech service and choosing the voice take the speech thread a while, and the
+            // desktop's quiet watchers a round trip on the bus; the window's drawing needs neither. Both are ready
+            // long before anyone can press Start, so the desktop's answer is in before the first reminder is due.
+            afterFirstPaint(window, [] {
+                speech::prepare();
+                quiet::current();
+            });
             window->Event_Open();
         },
         nullptr);

@@ -41,5 +41,4 @@ void setProgramIdentity() {
     QApplication::setApplicationVersion(QStringLiteral(KESTRELVANE_VERSION));
     // Ties the windows to the installed desktop entry of the same name.
     QApplication::setDesktopFileName(QStringLiteral(KESTRELVANE_APP_ID));
-    QApplication::setWindowIcon(appIcon());
 }

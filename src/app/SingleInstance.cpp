@@ -99,7 +99,7 @@ QString SingleInstance::serverName(const QString& databaseFile) {
 }
 
 SingleInstance::Claim SingleInstance::claim(const QString& databaseFile, const ActivationToken& token,
-                                            std::chrono::milliseconds patience) {
+                                            std::chrono::milliseconds patience, Answering answering) {
     release();
     const QString besideFile = identity(databaseFile) + QStringLiteral(".lock");
     const QDeadlineTimer deadline(patience);
@@ -114,7 +114,8 @@ SingleInstance::Claim SingleInstance::claim(const QString& databaseFile, const A
                 qCWarning(lcInstance) << "no lock can be taken for" << databaseFile
                                       << "; other copies are not kept out";
             m_file = databaseFile;
-            listen(serverName(databaseFile));
+            if (answering == Answering::AtOnce)
+                answer();
             qCInfo(lcInstance) << "this copy keeps" << databaseFile;
             return Claim::Kept;
         }
@@ -150,6 +151,11 @@ SingleInstance::Lock SingleInstance::lock(const QString& lockFile) {
         ::close(fd);
     }
     return Lock::Unavailable;
+}
+
+void SingleInstance::answer() {
+    if (!m_server && !m_file.isEmpty())
+        listen(serverName(m_file));
 }
 
 void SingleInstance::listen(const QString& name) {

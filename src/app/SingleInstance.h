@@ -41,9 +41,14 @@ public:
     Q_DISABLE_COPY_MOVE(SingleInstance)
 
     // Takes the lock for databaseFile (which need not exist yet) or hands the token to the copy that has it. While
-    // the lock is held and nobody answers (a copy that is still starting), keeps trying for `patience`.
+    // the lock is held and nobody answers (a copy that is still starting), keeps trying for `patience`. A kept claim
+    // answers later starts at once, or from answer() on (a start waits for its first window to be drawn first;
+    // later starts meanwhile keep trying).
+    enum class Answering { AtOnce, FromAnswer };
     Claim claim(const QString& databaseFile, const ActivationToken& token,
-                std::chrono::milliseconds patience = std::chrono::seconds(10));
+                std::chrono::milliseconds patience = std::chrono::seconds(10), Answering answering = Answering::AtOnce);
+    // Listens for later starts on the kept file, when not listening yet.
+    void answer();
     // The database file whose lock this object holds; empty before a claim and after one that was not kept.
     QString file() const { return m_file; }
 

@@ -47,7 +47,8 @@ StartUp::Outcome StartUp::run() {
 
 StartUp::Outcome StartUp::claim(const QString& file) {
     m_instance = std::make_unique<SingleInstance>();
-    switch (m_instance->claim(file, m_token)) {
+    // Later starts are answered once the window is drawn (App::answerOtherStarts); until then they keep trying.
+    switch (m_instance->claim(file, m_token, std::chrono::seconds(10), SingleInstance::Answering::FromAnswer)) {
     case SingleInstance::Claim::Kept:
         return Outcome::Run;
     case SingleInstance::Claim::HandedOver:

@@ -25,8 +25,6 @@ SpokenCycle::SpokenCycle(CycleList& list, QObject* parent)
     setObjectName(QStringLiteral("cycle"));
     connect(NagTimer, &QTimer::timeout, this, &SpokenCycle::NagTimer_Action);
     connect(tCountdown, &QTimer::timeout, this, &SpokenCycle::tCountdown_Action);
-    // Starts listening to the desktop now, so that its answer is in before the first reminder falls due.
-    quiet::current();
 }
 
 QDateTime SpokenCycle::deadline() const {

@@ -21,11 +21,11 @@ int Main::rowCount() const {
 }
 
 bool Main::isOn(int row) const {
-    return NagModel->at(row).on;
+    return NagModel->isOn(row);
 }
 
 QString Main::text(int row) const {
-    return NagModel->at(row).text;
+    return NagModel->text(row);
 }
 
 int Main::selectedRow() const {

@@ -11,19 +11,23 @@
 #include <QSaveFile>
 #include <QTimer>
 
-namespace {
-// The row of the reminder with this ID, or -1.
-int rowOf(const std::vector<Reminder>& rows, qint64 id) {
-    const auto found = std::find_if(rows.begin(), rows.end(), [id](const Reminder& r) { return r.id == id; });
-    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-}
-} // namespace
+namespace {} // namespace
 
 ReminderList::ReminderList(const QString& databaseFile, QObject* parent)
     : QObject(parent), m_store(std::make_unique<ReminderStore>(databaseFile)), m_model(new ReminderModel(this)),
-      m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)) {
+      m_selection(new QItemSelectionModel(m_model, this)), m_retryReload(new QTimer(this)),
+      m_readRestLater(new QTimer(this)) {
     m_model->setObjectName(QStringLiteral("NagModel"));
     m_retryReload->setInterval(500);
+    // A row moved in the list shows an order that is stored only once saveOrder() has run.
+    connect(m_model, &ReminderModel::rowsMoved, this, [this] { m_orderUnsaved = true; });
+    // The first rows of a long list are on screen: the rest follows, without waiting for another program's lock.
+    connect(m_model, &ReminderModel::drawn, this, [this] { readRest(ReminderStore::Wait::No); });
+    m_readRestLater->setSingleShot(true);
+    m_readRestLater->setInterval(1000);
+    connect(m_readRestLater, &QTimer::timeout, this, [this] { readRest(ReminderStore::Wait::No); });
+    // A row dragged or moved within the list lands among all of them.
+    connect(m_model, &ReminderModel::aboutToMove, this, [this] { readRest(ReminderStore::Wait::ForLock); });
     connect(m_retryReload, &QTimer::timeout, this, &ReminderList::reloadKeepingSelection);
 }
 
@@ -47,29 +51,44 @@ void ReminderList::selectRow(int row) {
                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-std::vector<qint64> ReminderList::listedIds(int skipRow) const {
-    const std::vector<Reminder>& rows = m_model->reminders();
+std::vector<qint64> ReminderList::listedIds(int skipRow) {
+    readRest(ReminderStore::Wait::ForLock);
+    const ReminderRows& rows = m_model->rows();
     std::vector<qint64> ids;
-    ids.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (static_cast<int>(i) != skipRow)
-            ids.push_back(rows[i].id);
+    ids.reserve(static_cast<size_t>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i != skipRow)
+            ids.push_back(rows[static_cast<size_t>(i)].id);
     }
     return ids;
 }
 
 Result<void> ReminderList::load(qint64 categoryId) {
-    return read(categoryId, true);
+    return read(categoryId, true, true);
 }
 
-Result<void> ReminderList::read(qint64 categoryId, bool wait) {
+Result<void> ReminderList::read(qint64 categoryId, bool wait, bool firstRows) {
     if (!isOpen()) {
         clear();
         return m_store->opened();
     }
-    Result<std::vector<Reminder>> rows =
-        m_store->reminders(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No);
+    m_rest.reset();
+    m_readRestLater->stop();
+    // Asked before the read: a change committed in between makes the next Start read again, never the reverse.
+    std::optional<qint64> version;
+    Result<ReminderRows> rows = [&]() -> Result<ReminderRows> {
+        if (!firstRows || !wait)
+            return m_store->reminderRows(categoryId, wait ? ReminderStore::Wait::ForLock : ReminderStore::Wait::No,
+                                         &version);
+        Result<ReminderStore::FirstRows> first = m_store->firstReminderRows(categoryId, kFirstRows, &version);
+        if (!first)
+            return first.error();
+        if (first->more)
+            m_rest = Rest{version};
+        return std::move(first->rows);
+    }();
     if (!rows) {
+        m_readVersion.reset();
         m_readProblem = rows.error();
         // Another program holds the file: keep showing this category's rows until it can be read again.
         if (m_shownCategory != categoryId)
@@ -81,14 +100,54 @@ Result<void> ReminderList::read(qint64 categoryId, bool wait) {
     m_retryReload->stop();
     m_readProblem.reset();
     m_shownCategory = categoryId;
+    m_readVersion = version;
+    m_orderUnsaved = false;
     // The same reminders read again keep the current index where it is (see ReminderModel::setReminders).
     m_model->setReminders(std::move(*rows));
     selectRow(0);
+    if (m_rest)
+        m_readRestLater->start();
     return {};
+}
+
+void ReminderList::readRest(ReminderStore::Wait wait) {
+    if (!m_rest || !m_shownCategory)
+        return;
+    const Rest rest = *std::exchange(m_rest, std::nullopt);
+    m_readRestLater->stop();
+    std::optional<qint64> version;
+    Result<ReminderRows> rows = m_store->reminderRows(*m_shownCategory, wait, &version);
+    if (!rows) {
+        // Another program holds the file: the first rows stay, and the whole list is read again until it can be.
+        m_readVersion.reset();
+        m_readProblem = rows.error();
+        m_retryReload->start();
+        return;
+    }
+    // The file unchanged since the first rows were read (the list's own writes keep it so): they are the first
+    // rows of the whole, which follows them.
+    const int shown = m_model->rowCount();
+    bool same = version && version == rest.version && shown <= rows->size();
+    for (int row = 0; same && row < shown; ++row)
+        same = (*rows)[static_cast<size_t>(row)].id == m_model->id(row);
+    if (same) {
+        m_model->extendTo(std::move(*rows));
+    } else {
+        const int row = selectedRow();
+        const qint64 id = row >= 0 ? m_model->id(row) : 0;
+        m_readVersion = version;
+        m_model->setReminders(std::move(*rows));
+        const int found = m_model->rows().rowOf(id);
+        selectRow(found >= 0 ? found : row);
+    }
+    if (std::exchange(m_orderAfterRest, false))
+        (void)saveOrder(); // a refusal is put back and read again, as for any renumbering
 }
 
 void ReminderList::clear() {
     m_retryReload->stop();
+    m_rest.reset();
+    m_readRestLater->stop();
     m_shownCategory.reset();
     m_model->clear();
 }
@@ -97,37 +156,49 @@ void ReminderList::reloadKeepingSelection() {
     if (!m_shownCategory)
         return;
     const int row = selectedRow();
-    const qint64 id = row >= 0 ? m_model->at(row).id : 0;
+    const qint64 id = row >= 0 ? m_model->id(row) : 0;
     // Always a follow-up (to a refused write, or a retry): the user's action has waited for the lock already.
     if (!read(*m_shownCategory, false))
         return;
-    const int found = rowOf(m_model->reminders(), id);
+    const int found = m_model->rows().rowOf(id);
     selectRow(found >= 0 ? found : row);
     emit reloaded();
 }
 
 ReminderList::StartCheck ReminderList::reloadForStart(qint64 categoryId) {
     auto check = [this] {
-        const std::vector<Reminder>& rows = m_model->reminders();
+        const ReminderRows& rows = m_model->rows();
         if (rows.empty())
             return StartCheck::NoReminders;
-        if (std::none_of(rows.begin(), rows.end(), [](const Reminder& r) { return r.on; }))
+        if (std::none_of(rows.begin(), rows.end(), [](const ReminderRows::Row& r) { return r.on; }))
             return StartCheck::AllSwitchedOff;
         return StartCheck::Ready;
     };
     if (const StartCheck shown = check(); shown != StartCheck::Ready)
         return shown;
-    const int remembered = selectedRow();
-    (void)read(categoryId, true); // a refused read: readProblem() says why
-    selectRow(remembered);
-    // Another program may have switched every reminder off, or deleted them, since the list was read.
+    // Another program may have switched every reminder off, or deleted them, since the list was read: read again,
+    // unless the list shows this category as read and the file has had no change from elsewhere since.
+    if (!showsFileAsRead(categoryId)) {
+        const int remembered = selectedRow();
+        (void)read(categoryId, true); // a refused read: readProblem() says why
+        selectRow(remembered);
+    }
     return check();
+}
+
+bool ReminderList::showsFileAsRead(qint64 categoryId) {
+    // The list's own writes keep it as stored (a refused one is put back and read again); another connection's,
+    // this program's category windows too, change the file's data version.
+    if (m_rest || m_orderUnsaved || m_shownCategory != categoryId || !m_readVersion)
+        return false;
+    const Result<qint64> now = m_store->dataVersion();
+    return now && *now == *m_readVersion;
 }
 
 Result<void> ReminderList::storeSwitch(int row) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return {};
-    const Reminder& r = m_model->at(row);
+    const Reminder r = m_model->at(row);
     Result<void> stored = m_store->setOn(r.id, r.on);
     if (stored)
         return stored;
@@ -139,9 +210,9 @@ Result<void> ReminderList::storeText(int row, const QString& before) {
     if (!isOpen() || row < 0 || row >= m_model->rowCount())
         return {};
     // Pasted line breaks and tabs would split the reminder in an export; the list shows what is stored.
-    if (const QString typed = m_model->at(row).text, line = store::oneLine(typed); line != typed)
-        m_model->restore(row, m_model->at(row).on, line);
-    const Reminder& r = m_model->at(row);
+    if (const QString typed = m_model->text(row), line = store::oneLine(typed); line != typed)
+        m_model->restore(row, m_model->isOn(row), line);
+    const Reminder r = m_model->at(row);
     Result<void> stored = m_store->setText(r.id, r.text);
     if (stored)
         return stored;
@@ -150,6 +221,7 @@ Result<void> ReminderList::storeText(int row, const QString& before) {
 }
 
 bool ReminderList::moveRow(int row, int offset) {
+    readRest(ReminderStore::Wait::ForLock);
     const int target = row + offset;
     if (row < 0 || target < 0 || target >= m_model->rowCount())
         return false;
@@ -164,6 +236,19 @@ bool ReminderList::moveRow(int row, int offset) {
 Result<void> ReminderList::saveOrder() {
     if (!isOpen() || !m_shownCategory)
         return {};
+    // The renumbering as the window opens waits for the rest of a long list, which follows its first drawing.
+    if (m_rest) {
+        m_orderAfterRest = true;
+        return {};
+    }
+    // The list shows the file as read and every row already has its place as its order: the file holds that order
+    // too, and going through a long list for it (the renumbering as the window opens) would change nothing.
+    const ReminderRows& rows = m_model->rows();
+    qint64 place = 0;
+    if (std::all_of(rows.begin(), rows.end(), [&place](const ReminderRows::Row& r) { return r.order == place++; }) &&
+        showsFileAsRead(*m_shownCategory))
+        return {};
+    m_orderUnsaved = false;
     if (Result<void> stored = m_store->saveOrder(*m_shownCategory, listedIds()); !stored) {
         m_model->restoreStoredOrder();
         return putBackLater(stored.error());
@@ -199,7 +284,8 @@ QString ReminderList::addRefusedMessage(const Error& error) {
 }
 
 Result<void> ReminderList::deleteReminder(qint64 reminderId) {
-    const int row = rowOf(m_model->reminders(), reminderId);
+    readRest(ReminderStore::Wait::ForLock);
+    const int row = m_model->rows().rowOf(reminderId);
     if (row < 0 || !isOpen() || !m_shownCategory)
         return saveOrder(); // gone meanwhile: nothing to delete, the others numbered as for a No
     if (Result<void> deleted = m_store->deleteReminder(*m_shownCategory, reminderId, listedIds(row)); !deleted)
@@ -211,6 +297,7 @@ Result<void> ReminderList::deleteReminder(qint64 reminderId) {
 }
 
 Error ReminderList::putBackLater(const Error& error) {
+    m_readVersion.reset(); // read again before a run, whatever happens to the reload
     QTimer::singleShot(0, this, &ReminderList::reloadKeepingSelection);
     return error;
 }
@@ -271,8 +358,9 @@ Result<ReminderList::Imported> ReminderList::importFile(qint64 categoryId, const
             categoryId, *texts, m_shownCategory == categoryId ? listedIds() : std::vector<qint64>{});
         !stored)
         return stored.error();
-    // A read refused now retries by itself; what was stored is shown then.
-    (void)load(categoryId);
+    // Read whole, so that the imported rows at its end are there to select; a read refused now retries by itself,
+    // and what was stored is shown then.
+    (void)read(categoryId, true);
     // The first of them, where they begin.
     const int first = m_model->rowCount() - static_cast<int>(texts->size());
     selectRow(first);

@@ -2,6 +2,7 @@
 
 #include "store/Error.h"
 #include "store/Reminder.h"
+#include "store/ReminderStore.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +14,6 @@
 class QItemSelectionModel;
 class QTimer;
 class ReminderModel;
-class ReminderStore;
 
 // The reminders of the shown category and everything done to them, without widgets: loading, switching,
 // editing, adding, deleting, moving and renumbering, putting the list back after a refused write, and the
@@ -41,13 +41,17 @@ public:
     // Selects a whole row; an index outside the rows leaves no row selected. Only the selection moves, never the
     // current index where a view's keyboard focus is: that is the view's and the window's (see Main).
     void selectRow(int row);
-    // The IDs of the listed reminders in list order, without the one at skipRow.
-    std::vector<qint64> listedIds(int skipRow = -1) const;
+    // The IDs of the listed reminders in list order, without the one at skipRow; the rest of a long list is read
+    // first.
+    std::vector<qint64> listedIds(int skipRow = -1);
 
     // Shows a category's reminders, the first one selected. When the file cannot be read (another program
     // holds it) the list keeps its rows if they are this category's and the read is tried again until it
-    // succeeds; the error says why.
+    // succeeds; the error says why. A long list shows its first screen first: the rest is read once a view has drawn
+    // those rows (or after a second when none does), and at once by every call that works on the whole list.
     Result<void> load(qint64 categoryId);
+    // The rows a long list shows before the rest is read.
+    static constexpr int kFirstRows = 200;
     // Why the database refused the last read of the list; nothing once a read succeeded.
     const std::optional<Error>& readProblem() const { return m_readProblem; }
     // Shows no category.
@@ -114,8 +118,14 @@ private:
     // The database refused a write: the list is read again once the view is done with its rows. Returns the
     // error, for the call to hand on.
     Error putBackLater(const Error& error);
-    // Reads a category; wait says whether to wait out another program's lock.
-    Result<void> read(qint64 categoryId, bool wait);
+    // Reads a category; wait says whether to wait out another program's lock; firstRows whether a long list may
+    // show its first rows before the rest is read.
+    Result<void> read(qint64 categoryId, bool wait, bool firstRows = false);
+    // Reads the rest of a list whose first rows alone are shown, if any.
+    void readRest(ReminderStore::Wait wait);
+    // Whether the list shows this category as the file holds it: read without a problem, every change made in the
+    // list since stored, and nothing committed to the file from elsewhere since the read (its data version).
+    bool showsFileAsRead(qint64 categoryId);
 
     std::unique_ptr<ReminderStore> m_store;
     ReminderModel* m_model;
@@ -124,6 +134,19 @@ private:
     // Retries a reload that the database refused.
     QTimer* m_retryReload;
     std::optional<Error> m_readProblem;
+    // The file's data version when the shown category was last read; none after a refused read or write.
+    std::optional<qint64> m_readVersion;
+    // A row was moved in the list and the new order is not stored yet.
+    bool m_orderUnsaved = false;
+    // The list shows only its first rows: the data version they were read at.
+    struct Rest {
+        std::optional<qint64> version;
+    };
+    std::optional<Rest> m_rest;
+    // Reads the rest where no view draws the list.
+    QTimer* m_readRestLater;
+    // The renumbering asked for while the rest was unread, done once it is read.
+    bool m_orderAfterRest = false;
     // The database file was replaced or removed: said once, then every refused write is only put back.
     bool m_detachedSaid = false;
 };

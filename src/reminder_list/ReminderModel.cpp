@@ -18,9 +18,11 @@ QString numberText(int number) {
 
 ReminderModel::ReminderModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ReminderModel::setReminders(std::vector<Reminder> reminders) {
-    const bool sameRows = std::equal(m_rows.begin(), m_rows.end(), reminders.begin(), reminders.end(),
-                                     [](const Reminder& a, const Reminder& b) { return a.id == b.id; });
+void ReminderModel::setReminders(ReminderRows reminders) {
+    m_drawnSaid = false;
+    const bool sameRows =
+        std::equal(m_rows.begin(), m_rows.end(), reminders.begin(), reminders.end(),
+                   [](const ReminderRows::Row& a, const ReminderRows::Row& b) { return a.id == b.id; });
     if (sameRows && !m_rows.empty()) {
         m_rows = std::move(reminders);
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
@@ -31,14 +33,38 @@ void ReminderModel::setReminders(std::vector<Reminder> reminders) {
     endResetModel();
 }
 
+void ReminderModel::setReminders(const std::vector<Reminder>& reminders) {
+    ReminderRows rows;
+    for (const Reminder& r : reminders)
+        rows.append(r);
+    setReminders(std::move(rows));
+}
+
 void ReminderModel::clear() {
-    setReminders({});
+    setReminders(ReminderRows());
+}
+
+std::vector<Reminder> ReminderModel::reminders() const {
+    std::vector<Reminder> all;
+    all.reserve(static_cast<size_t>(m_rows.size()));
+    for (size_t row = 0; row < static_cast<size_t>(m_rows.size()); ++row)
+        all.push_back(m_rows.at(row));
+    return all;
 }
 
 void ReminderModel::append(const Reminder& reminder) {
     const int row = rowCount();
     beginInsertRows({}, row, row);
-    m_rows.push_back(reminder);
+    m_rows.append(reminder);
+    endInsertRows();
+}
+
+void ReminderModel::extendTo(ReminderRows whole) {
+    const int held = rowCount();
+    if (whole.size() <= held)
+        return;
+    beginInsertRows({}, held, whole.size() - 1);
+    m_rows = std::move(whole);
     endInsertRows();
 }
 
@@ -49,16 +75,15 @@ void ReminderModel::remove(int row) {
 }
 
 void ReminderModel::numberRows() {
-    for (size_t i = 0; i < m_rows.size(); ++i)
+    for (size_t i = 0; i < static_cast<size_t>(m_rows.size()); ++i)
         m_rows[i].order = static_cast<qint64>(i);
     if (!m_rows.empty())
         emit dataChanged(index(0, OrderColumn), index(rowCount() - 1, OrderColumn), {Qt::DisplayRole});
 }
 
 void ReminderModel::restore(int row, bool on, const QString& text) {
-    Reminder& r = m_rows[static_cast<size_t>(row)];
-    r.on = on;
-    r.text = text;
+    m_rows[static_cast<size_t>(row)].on = on;
+    m_rows.setText(static_cast<size_t>(row), text);
     emit dataChanged(index(row, OnColumn), index(row, TextColumn));
 }
 
@@ -70,20 +95,18 @@ void ReminderModel::restoreStoredOrder() {
     for (const QModelIndex& i : before)
         ids.push_back(m_rows[static_cast<size_t>(i.row())].id);
     std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const Reminder& a, const Reminder& b) { return a.order < b.order; });
+                     [](const ReminderRows::Row& a, const ReminderRows::Row& b) { return a.order < b.order; });
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype k = 0; k < before.size(); ++k) {
-        const auto found = std::find_if(m_rows.begin(), m_rows.end(),
-                                        [&](const Reminder& r) { return r.id == ids[static_cast<size_t>(k)]; });
-        after.append(index(static_cast<int>(found - m_rows.begin()), before[k].column()));
+        after.append(index(m_rows.rowOf(ids[static_cast<size_t>(k)]), before[k].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
 }
 
 int ReminderModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : m_rows.size();
 }
 
 int ReminderModel::columnCount(const QModelIndex& parent) const {
@@ -93,7 +116,7 @@ int ReminderModel::columnCount(const QModelIndex& parent) const {
 QVariant ReminderModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Reminder& r = at(index.row());
+    const ReminderRows::Row& r = m_rows[static_cast<size_t>(index.row())];
     if (role == IdRole)
         return r.id;
     if (role == Qt::TextAlignmentRole)
@@ -114,8 +137,13 @@ QVariant ReminderModel::data(const QModelIndex& index, int role) const {
             return numberText(r.order + 1);
         break;
     case TextColumn:
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            return r.text;
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            // Asked for a text to show: a view is drawing the rows; said once the drawing is done.
+            if (!std::exchange(m_drawnSaid, true))
+                QMetaObject::invokeMethod(const_cast<ReminderModel*>(this), &ReminderModel::drawn,
+                                          Qt::QueuedConnection);
+            return m_rows.text(static_cast<size_t>(index.row()));
+        }
         break;
     default:
         break;
@@ -161,17 +189,17 @@ Qt::ItemFlags ReminderModel::flags(const QModelIndex& index) const {
 bool ReminderModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= rowCount())
         return false;
-    Reminder& r = m_rows[static_cast<size_t>(index.row())];
     if (index.column() == OnColumn && role == Qt::CheckStateRole) {
-        r.on = value.toInt() == Qt::Checked;
+        m_rows[static_cast<size_t>(index.row())].on = value.toInt() == Qt::Checked;
         emit dataChanged(index, index, {Qt::CheckStateRole});
         emit checkToggled(index.row());
         return true;
     }
     if (index.column() == TextColumn && role == Qt::EditRole) {
-        if (value.toString() == r.text)
+        const QString before = m_rows.text(static_cast<size_t>(index.row()));
+        if (value.toString() == before)
             return true; // an edit that changed nothing stores nothing
-        const QString before = std::exchange(r.text, value.toString());
+        m_rows.setText(static_cast<size_t>(index.row()), value.toString());
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
         emit textEdited(index.row(), before);
         return true;
@@ -203,6 +231,7 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
                                  const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
+    emit aboutToMove(); // before the end of the list is taken as the place
     bool ok = false;
     const int source = data->data(kRowMimeType).toInt(&ok);
     if (!ok || source < 0 || source >= rowCount())
@@ -217,6 +246,7 @@ bool ReminderModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 
 bool ReminderModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                              const QModelIndex& destinationParent, int destinationChild) {
+    emit aboutToMove();
     if (sourceParent.isValid() || destinationParent.isValid() || count != 1 || sourceRow < 0 ||
         sourceRow >= rowCount() || destinationChild < 0 || destinationChild > rowCount())
         return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Reminder.h"
+#include "store/ReminderRows.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -19,9 +19,12 @@ public:
 
     // Shows these reminders. The same reminders in the same order read again only change what the rows show, so
     // that a view keeps its current index and selection; anything else is a new list.
-    void setReminders(std::vector<Reminder> reminders);
+    void setReminders(ReminderRows reminders);
+    void setReminders(const std::vector<Reminder>& reminders);
     void clear();
     void append(const Reminder& reminder);
+    // Takes the whole list whose first rows are the ones held: the others are added after them.
+    void extendTo(ReminderRows whole);
     void remove(int row);
     // Gives row i the order i, shown as i + 1, in every row.
     void numberRows();
@@ -30,8 +33,13 @@ public:
     void restore(int row, bool on, const QString& text);
     // Puts the rows back in their stored order, after the database refused a new order.
     void restoreStoredOrder();
-    const Reminder& at(int row) const { return m_rows[static_cast<size_t>(row)]; }
-    const std::vector<Reminder>& reminders() const { return m_rows; }
+    Reminder at(int row) const { return m_rows.at(static_cast<size_t>(row)); }
+    qint64 id(int row) const { return m_rows[static_cast<size_t>(row)].id; }
+    bool isOn(int row) const { return m_rows[static_cast<size_t>(row)].on != 0; }
+    QString text(int row) const { return m_rows.text(static_cast<size_t>(row)); }
+    const ReminderRows& rows() const { return m_rows; }
+    // A copy of every row, one Reminder each: for a look at a short list.
+    std::vector<Reminder> reminders() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -57,10 +65,16 @@ signals:
     void checkToggled(int row);
     // The user changed a row's text; `before` is what it showed until then.
     void textEdited(int row, const QString& before);
+    // A row is about to move through the view (a drag, whichever way the view drops it) or the keyboard, before
+    // its place is checked: the rows it lands among are to be all there.
+    void aboutToMove();
     // A row has moved: dragged in the view (whichever way the view moves it) or moved by the keyboard. The new
     // order is to be stored; a row that lands where it was moves nothing and says nothing.
     void reordered();
+    // A view has drawn rows set by setReminders(): said once per setReminders(), after the drawing.
+    void drawn();
 
 private:
-    std::vector<Reminder> m_rows;
+    ReminderRows m_rows;
+    mutable bool m_drawnSaid = false;
 };

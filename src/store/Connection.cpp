@@ -3,25 +3,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
 int connectionCount = 0;
 
-// SQLite's result codes for a lock held by another connection (SQLITE_BUSY, SQLITE_LOCKED).
-bool isLock(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6");
+// SQLite's primary result codes for a lock held by another connection.
+bool isLock(int primaryResultCode) {
+    return primaryResultCode == SQLITE_BUSY || primaryResultCode == SQLITE_LOCKED;
 }
 
-// What the database itself said, without the driver's own words ("Unable to fetch row") after it; a lock
-// that outlasted the wait is also said in words a user knows what to do with.
-Error describe(const QSqlError& error, Error::Kind kind = Error::Kind::Refused) {
-    const QString own = error.databaseText().trimmed();
-    QString text = own.isEmpty() ? error.text().trimmed() : own;
-    if (isLock(error))
+// What the database said; a lock that outlasted the wait is also said in words a user knows what to do with.
+Error describe(QString text, int resultCode, Error::Kind kind = Error::Kind::Refused) {
+    if (isLock(resultCode & 0xff))
         //: %1 is the database's own words about the lock; the bracket says what to do.
         text = QCoreApplication::translate("Connection", "%1 (another program is using the database file; try again "
                                                          "once it is done)")
@@ -33,6 +31,12 @@ Error describe(const QSqlError& error, Error::Kind kind = Error::Kind::Refused) 
 Error notOpen() {
     //: Follows "Error:"; a small first letter, no full stop.
     return {Error::Kind::NotOpen, QCoreApplication::translate("Connection", "the database file is not open")};
+}
+
+// What the database itself said, without the driver's own words ("Unable to fetch row") after it.
+Error describe(const QSqlError& error, Error::Kind kind = Error::Kind::Refused) {
+    const QString own = error.databaseText().trimmed();
+    return describe(own.isEmpty() ? error.text().trimmed() : own, error.nativeErrorCode().toInt(), kind);
 }
 
 // Writers wait this long for a lock held by another connection or another copy of the program.
@@ -90,6 +94,32 @@ Result<void> Connection::exec(QSqlQuery& query) {
     if (query.exec())
         return {};
     return describe(query.lastError());
+}
+
+sqlite3* Connection::handle() const {
+    const QSqlDatabase d = db();
+    if (!d.isOpen())
+        return nullptr;
+    const QVariant h = d.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+Error Connection::sqliteError(int resultCode) const {
+    sqlite3* h = handle();
+    if (!h)
+        return notOpen();
+    return describe(QString::fromUtf8(sqlite3_errmsg(h)).trimmed(), resultCode);
+}
+
+Result<qint64> Connection::dataVersion() {
+    if (!isOpen())
+        return notOpen();
+    QSqlQuery query(db());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return describe(query.lastError());
+    return query.value(0).toLongLong();
 }
 
 Result<void> Connection::prepare(QSqlQuery& query, const QString& sql) {

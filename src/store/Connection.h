@@ -3,10 +3,13 @@
 #include "Error.h"
 
 #include <functional>
+#include <optional>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+
+struct sqlite3;
 
 // One named connection to the database file, closed and removed when the object goes. Every window that
 // works on the database holds one of its own.
@@ -28,6 +31,16 @@ public:
     Result<void> exec(QSqlQuery& query);
     // Prepares sql on query.
     Result<void> prepare(QSqlQuery& query, const QString& sql);
+
+    // SQLite's own handle of this connection, for the reads and writes that go through a whole category of a long
+    // list and bypass Qt SQL; null when the connection is not open.
+    sqlite3* handle() const;
+    // A failure that SQLite itself reported on handle() (its result code), in the words exec() gives.
+    Error sqliteError(int resultCode) const;
+
+    // SQLite's count of the changes that other connections, of this program or another, committed to the file:
+    // it changes only then, never for this connection's own writes.
+    Result<qint64> dataVersion();
 
     // Runs body in one transaction: commits when it succeeds, rolls back otherwise, and returns body's error or
     // the commit's. Refused (Error::Kind::Detached) once the file at the path is no longer the one this

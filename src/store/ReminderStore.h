@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Error.h"
 #include "Reminder.h"
+#include "ReminderRows.h"
 
 #include <optional>
 #include <QString>
@@ -41,6 +42,9 @@ public:
     // (the reload of a list the database refused) does not, so that it never blocks the thread it runs on.
     enum class Wait { ForLock, No };
 
+    // Gives a file that lacks it the index NagCategoryOrder of each category's reminders by order, which lets the
+    // first rows of a long list be read alone; where the file cannot be written, or another program holds it, the
+    // file is left as it is.
     explicit ReminderStore(const QString& file);
     Q_DISABLE_COPY_MOVE(ReminderStore)
 
@@ -55,8 +59,22 @@ public:
     // Every category, sorted by name.
     Result<std::vector<Category>> categories();
     Result<QString> categoryName(qint64 categoryId);
-    // The reminders of a category in their stored order.
+    // The reminders of a category in their stored order (by TheOrder, then by ID), held compactly. With
+    // dataVersion, also the file's data version as it was just before the read.
+    Result<ReminderRows> reminderRows(qint64 categoryId, Wait wait = Wait::ForLock,
+                                      std::optional<qint64>* dataVersion = nullptr);
+    // The first `count` of them (the first screen of a long list), whether there are more, and the data version
+    // before the read: on NagCategoryOrder without going through the others; in a file without it, SQLite keeps
+    // only the first rows as it goes through the category, so that no more than they are sorted or copied.
+    struct FirstRows {
+        ReminderRows rows;
+        bool more = false;
+    };
+    Result<FirstRows> firstReminderRows(qint64 categoryId, int count, std::optional<qint64>* dataVersion);
+    // The same, one Reminder each.
     Result<std::vector<Reminder>> reminders(qint64 categoryId, Wait wait = Wait::ForLock);
+    // Changes only when another connection committed a change to the file (Connection::dataVersion).
+    Result<qint64> dataVersion() { return m_db.dataVersion(); }
     // The text of every reminder of every category, category by category.
     Result<QStringList> allReminderTexts();
 
@@ -93,6 +111,8 @@ private:
     Result<void> writeOrder(qint64 categoryId, const std::vector<qint64>& listed);
     // Runs body in one transaction and returns the ID it sets.
     Result<qint64> transactForId(const std::function<Result<void>(qint64& id)>& body);
+    // Reads a category's reminders straight through SQLite; sortedBySqlite leaves the order to SQLite.
+    Result<ReminderRows> readRows(qint64 categoryId, bool sortedBySqlite);
 
     Connection m_db;
 };

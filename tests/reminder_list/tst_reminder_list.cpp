@@ -29,6 +29,12 @@ private slots:
     void loadedRows();
     void startSeesWhatIsStored_data();
     void startSeesWhatIsStored();
+    void startReadsAgainOnlyWhatMayDiffer_data();
+    void startReadsAgainOnlyWhatMayDiffer();
+    void longListShowsItsFirstRowsFirst_data();
+    void longListShowsItsFirstRowsFirst();
+    void wholeListBeforeWorkOnIt_data();
+    void wholeListBeforeWorkOnIt();
     void refusedWriteIsPutBackAndReloaded_data();
     void refusedWriteIsPutBackAndReloaded();
     void lockedReadKeepsTheRowsAndRetries();
@@ -50,6 +56,10 @@ private slots:
 private:
     // The texts of the list as shown, in order.
     QStringList texts() const;
+    // Category 1 holds more reminders than a first screen, listed in the reverse of the order they were added (so
+    // the first rows are not the first records); their texts in the stored order.
+    QStringList storeLongList();
+    QStringList storedTexts();
 
     std::unique_ptr<TestFolder> m_folder;
     std::unique_ptr<Peek> m_peek;
@@ -149,6 +159,180 @@ void TestReminderList::startSeesWhatIsStored() {
     QCOMPARE(texts(), shown);
     if (!shown.isEmpty())
         QCOMPARE(m_list->selectedRow(), 2);
+}
+
+void TestReminderList::startReadsAgainOnlyWhatMayDiffer_data() {
+    QTest::addColumn<QString>("since"); // what happened since the list was read
+    QTest::addColumn<bool>("readAgain");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList read{"alpha", "beta", "gamma", "delta"};
+    QTest::newRow("nothing") << "" << false << read;
+    QTest::newRow("the list's own stored changes")
+        << "own changes" << false
+        << QStringList{"beta", "alpha", "gamma", "delta", "Click here and type your reminder."};
+    QTest::newRow("another connection's change")
+        << "UPDATE Nag SET Reminder = 'GAMMA' WHERE ID = 13" << true << QStringList{"alpha", "beta", "GAMMA", "delta"};
+    QTest::newRow("another connection's change undone")
+        << "UPDATE Nag SET Reminder = 'X' WHERE ID = 13; UPDATE Nag SET Reminder = 'gamma' WHERE ID = 13" << true
+        << read;
+    // SQLite writes nothing for a row given the values it has: the file is the same.
+    QTest::newRow("another connection's write of what is there")
+        << "UPDATE Nag SET Reminder = Reminder" << false << read;
+    QTest::newRow("a move not stored") << "move" << true << read;
+    QTest::newRow("a refused write") << "refused" << true << read;
+    QTest::newRow("another category shown") << "category 2" << true << read;
+}
+
+void TestReminderList::startReadsAgainOnlyWhatMayDiffer() {
+    QFETCH(QString, since);
+    QFETCH(bool, readAgain);
+    QFETCH(QStringList, shown);
+    QVERIFY(m_list->load(1));
+    if (since == "own changes") {
+        QVERIFY(m_list->moveRow(0, 1));
+        VERIFY_OK(m_list->saveOrder());
+        VERIFY_OK(m_list->addReminder(1));
+        ReminderModel* model = m_list->model();
+        QVERIFY(model->setData(model->index(2, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        VERIFY_OK(m_list->storeSwitch(2));
+    } else if (since == "move") {
+        QVERIFY(m_list->moveRow(0, 1));
+    } else if (since == "refused") {
+        // Stored meanwhile by another program, but refused in the list: only a read shows it.
+        QVERIFY(m_peek->exec("CREATE TRIGGER Refuse BEFORE UPDATE OF OnOff ON Nag "
+                             "BEGIN SELECT RAISE(ABORT, 'kept as it was'); END"));
+        ReminderModel* model = m_list->model();
+        QVERIFY(model->setData(model->index(1, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(!m_list->storeSwitch(1));
+        QVERIFY(m_peek->exec("DROP TRIGGER Refuse"));
+    } else if (since == "category 2") {
+        QVERIFY(m_peek->exec("INSERT INTO Category (ID, Name) VALUES (2, 'Other')"));
+        QVERIFY(m_peek->exec("INSERT INTO Nag (Reminder, OnOff, CategoryID, TheOrder) VALUES ('x', 'on', 2, 0)"));
+        QVERIFY(m_list->load(2));
+        m_list->selectRow(0);
+    } else if (!since.isEmpty()) {
+        for (const QString& statement : since.split(QStringLiteral("; ")))
+            QVERIFY(m_peek->exec(statement));
+    }
+    if (since != "category 2")
+        m_list->selectRow(1);
+
+    // What a view sees of a read: a new list, or every row shown anew where the same reminders were read.
+    QSignalSpy reset(m_list->model(), &ReminderModel::modelReset);
+    QSignalSpy changed(m_list->model(), &ReminderModel::dataChanged);
+    QCOMPARE(int(m_list->reloadForStart(1)), int(ReminderList::StartCheck::Ready));
+    QCOMPARE(reset.size() + changed.size(), readAgain ? 1 : 0);
+    QCOMPARE(texts(), shown);
+    QCOMPARE(m_list->selectedRow(), since == "category 2" ? 0 : 1);
+    // Read or not, the list is now what the file holds: the next Start reads nothing.
+    QCOMPARE(int(m_list->reloadForStart(1)), int(ReminderList::StartCheck::Ready));
+    QCOMPARE(reset.size() + changed.size(), readAgain ? 1 : 0);
+}
+
+QStringList TestReminderList::storeLongList() {
+    [&] {
+        QVERIFY(m_peek->exec("DELETE FROM Nag"));
+        QVERIFY(m_peek->exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                             "INSERT INTO Nag (Reminder, OnOff, Interval, CategoryID, TheOrder) "
+                             "SELECT 'r ' || i, 'on', 0, 1, 1000 - i FROM n",
+                             {ReminderList::kFirstRows + 49}));
+    }();
+    return storedTexts();
+}
+
+QStringList TestReminderList::storedTexts() {
+    QStringList stored;
+    for (const QVariantList& row : m_peek->rows("SELECT Reminder FROM Nag WHERE CategoryID = 1 ORDER BY TheOrder, ID"))
+        stored << row.first().toString();
+    return stored;
+}
+
+void TestReminderList::longListShowsItsFirstRowsFirst_data() {
+    QTest::addColumn<QString>("meanwhile"); // between the first rows and the rest
+    QTest::addColumn<bool>("readAnew");     // the whole list read anew rather than the rest added
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("the renumbering as the window opens") << "renumber" << false;
+    QTest::newRow("a switch") << "switch" << false;
+    QTest::newRow("another program's change") << "UPDATE Nag SET TheOrder = -1 WHERE Reminder = 'r 0'" << true;
+}
+
+void TestReminderList::longListShowsItsFirstRowsFirst() {
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, readAnew);
+    QStringList stored = storeLongList();
+    QVERIFY(m_list->load(1));
+    ReminderModel* model = m_list->model();
+    QCOMPARE(texts(), stored.mid(0, ReminderList::kFirstRows));
+    QCOMPARE(m_list->selectedRow(), 0);
+    const qint64 selected = model->id(0);
+
+    if (meanwhile == "renumber") {
+        VERIFY_OK(m_list->saveOrder()); // waits for the rest
+    } else if (meanwhile == "switch") {
+        QVERIFY(model->setData(model->index(0, ReminderModel::OnColumn), Qt::Unchecked, Qt::CheckStateRole));
+        VERIFY_OK(m_list->storeSwitch(0));
+    } else if (!meanwhile.isEmpty()) {
+        QVERIFY(m_peek->exec(meanwhile));
+        stored = storedTexts();
+    }
+    QSignalSpy reset(model, &ReminderModel::modelReset);
+    // A view draws the first rows: the rest follows once it is done.
+    QCOMPARE(model->index(0, ReminderModel::TextColumn).data().toString(), "r 249");
+    QCOMPARE(model->rowCount(), ReminderList::kFirstRows);
+    QTRY_COMPARE(model->rowCount(), stored.size());
+    QCOMPARE(texts(), stored);
+    QCOMPARE(reset.size(), readAnew ? 1 : 0);
+    QCOMPARE(model->id(m_list->selectedRow()), selected);
+    if (meanwhile == "switch")
+        QVERIFY(!model->isOn(0));
+    if (meanwhile == "renumber") {
+        QList<QVariantList> orders;
+        for (int order = 0; order < stored.size(); ++order)
+            orders << QVariantList{stored[order], order};
+        QCOMPARE(m_peek->rows("SELECT Reminder, TheOrder FROM Nag WHERE CategoryID = 1 ORDER BY TheOrder"), orders);
+    }
+}
+
+void TestReminderList::wholeListBeforeWorkOnIt_data() {
+    QTest::addColumn<QString>("work");
+    QTest::newRow("the listed IDs") << "ids";
+    QTest::newRow("a move past the first rows") << "move";
+    QTest::newRow("Start") << "start";
+    QTest::newRow("a row the view moves") << "view move";
+    QTest::newRow("a file the index cannot be added to") << "no index";
+}
+
+void TestReminderList::wholeListBeforeWorkOnIt() {
+    QFETCH(QString, work);
+    const QStringList stored = storeLongList();
+    if (work == "no index") {
+        // Another program holds the file as the list opens it: the file stays as it is, and is read all the same.
+        m_list.reset();
+        QVERIFY(m_peek->exec("DROP INDEX NagCategoryOrder"));
+        QVERIFY(m_peek->exec("BEGIN EXCLUSIVE"));
+        m_list = std::make_unique<ReminderList>(m_folder->dbFile());
+        QVERIFY(m_peek->exec("COMMIT"));
+    }
+    VERIFY_OK(m_list->load(1));
+    QCOMPARE(texts(), stored.mid(0, ReminderList::kFirstRows));
+    QCOMPARE(m_list->model()->rowCount(), ReminderList::kFirstRows);
+    if (work == "ids" || work == "no index") {
+        QCOMPARE(int(m_list->listedIds().size()), stored.size());
+    } else if (work == "move") {
+        QVERIFY(m_list->moveRow(ReminderList::kFirstRows - 1, 1));
+        QCOMPARE(m_list->selectedRow(), ReminderList::kFirstRows);
+    } else if (work == "start") {
+        QCOMPARE(int(m_list->reloadForStart(1)), int(ReminderList::StartCheck::Ready));
+    } else if (work == "view move") {
+        // Where a view drops a row, as Qt 6.8's does: below the last row it shows.
+        ReminderModel* model = m_list->model();
+        const qint64 moved = model->id(0);
+        QVERIFY(model->moveRows({}, 0, 1, {}, ReminderList::kFirstRows));
+        QCOMPARE(model->id(ReminderList::kFirstRows - 1), moved);
+    }
+    QCOMPARE(m_list->model()->rowCount(), stored.size());
+    QCOMPARE(m_peek->rows("SELECT name FROM sqlite_master WHERE name = 'NagCategoryOrder'").size(),
+             work == "no index" ? 0 : 1);
 }
 
 void TestReminderList::refusedWriteIsPutBackAndReloaded_data() {

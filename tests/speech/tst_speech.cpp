@@ -788,7 +788,7 @@ void TestSpeech::startAndStopInTheWindow() {
     App app(folder.context());
     OpenMain main(app);
     // Opening the window gets speech ready.
-    QCOMPARE(speaker.prepares, 1);
+    QTRY_COMPARE(speaker.prepares, 1); // once the window is drawn
 
     QTest::mouseClick(main.pbStart, Qt::LeftButton);
     QCOMPARE(main.pbStart->text(), "Stop");

@@ -138,6 +138,11 @@ private slots:
 
     void reads();
     void readsOfNulls();
+    void readsInTheStoredOrder_data();
+    void readsInTheStoredOrder();
+    void rowsKeepEveryText();
+    void firstRowsSayWhetherMoreFollow_data();
+    void firstRowsSayWhetherMoreFollow();
     void writes_data();
     void writes();
     void refusedWritesStoreNothing_data();
@@ -222,6 +227,83 @@ void TestReminderStore::readsOfNulls() {
     QCOMPARE(reminders->front().id, 13); // NULL sorts first
     QCOMPARE(reminders->front().order, 0);
     QVERIFY(!reminders->front().on);
+}
+
+void TestReminderStore::readsInTheStoredOrder_data() {
+    QTest::addColumn<QStringList>("orders"); // TheOrder of 11, 12 and 13, as another program may have left them
+    QTest::newRow("as the IDs") << QStringList{"0", "1", "2"};
+    QTest::newRow("moved") << QStringList{"2", "0", "1"};
+    QTest::newRow("ties") << QStringList{"1", "0", "1"};
+    QTest::newRow("gaps and negatives") << QStringList{"-5", "100", "7"};
+    QTest::newRow("NULL") << QStringList{"1", "NULL", "0"};
+    QTest::newRow("fractions") << QStringList{"1.5", "1.25", "1"};
+    QTest::newRow("texts") << QStringList{"'b'", "'a'", "3"};
+}
+
+void TestReminderStore::readsInTheStoredOrder() {
+    QFETCH(QStringList, orders);
+    Peek peek(m_folder->dbFile());
+    for (qsizetype i = 0; i < orders.size(); ++i)
+        QVERIFY(peek.exec(QStringLiteral("UPDATE Nag SET TheOrder = %1 WHERE ID = ?").arg(orders[i]), {11 + i}));
+    QList<qint64> expected;
+    for (const QVariantList& row : peek.rows("SELECT ID FROM Nag WHERE CategoryID = 1 ORDER BY TheOrder, ID"))
+        expected << row.first().toLongLong();
+
+    ReminderStore store(m_folder->dbFile());
+    const auto reminders = store.reminders(1);
+    QVERIFY(reminders);
+    QList<qint64> ids;
+    for (const Reminder& r : *reminders)
+        ids << r.id;
+    QCOMPARE(ids, expected);
+}
+
+void TestReminderStore::rowsKeepEveryText() {
+    // Non-ASCII text read back as stored, and texts changed far more often than the buffer holds them.
+    const QString stored = QStringLiteral("Ünïcødé 日本 \U0001F600");
+    QVERIFY(Peek(m_folder->dbFile()).exec("UPDATE Nag SET Reminder = ? WHERE ID = 12", {stored}));
+    ReminderStore store(m_folder->dbFile());
+    Result<ReminderRows> rows = store.reminderRows(1);
+    QVERIFY(rows);
+    QCOMPARE(rows->text(1), stored);
+    for (int round = 0; round < 2000; ++round)
+        rows->setText(static_cast<size_t>(round % 3), QStringLiteral("edit %1 of row %2").arg(round).arg(round % 3));
+    rows->erase(rows->begin());
+    rows->append({99, QStringLiteral("added"), true, 7});
+    QStringList texts;
+    for (size_t row = 0; row < static_cast<size_t>(rows->size()); ++row)
+        texts << rows->text(row);
+    QCOMPARE(texts, (QStringList{"edit 1999 of row 1", "edit 1997 of row 2", "added"}));
+    QCOMPARE(rows->at(2).id, 99);
+    QVERIFY(rows->at(2).on);
+    QCOMPARE(rows->at(2).order, 7);
+}
+
+void TestReminderStore::firstRowsSayWhetherMoreFollow_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<bool>("more");
+    QTest::newRow("fewer than the category holds") << 2 << "c a" << true;
+    QTest::newRow("as many as it holds") << 3 << "c a b" << false;
+    QTest::newRow("more than it holds") << 4 << "c a b" << false;
+}
+
+void TestReminderStore::firstRowsSayWhetherMoreFollow() {
+    QFETCH(int, count);
+    QFETCH(QString, texts);
+    QFETCH(bool, more);
+    // Stored out of ID order, so that the first rows are the first by order, not the first found.
+    QVERIFY(Peek(m_folder->dbFile()).exec("UPDATE Nag SET TheOrder = -1 WHERE ID = 13"));
+    ReminderStore store(m_folder->dbFile());
+    std::optional<qint64> version;
+    const Result<ReminderStore::FirstRows> first = store.firstReminderRows(1, count, &version);
+    VERIFY_OK(first);
+    QStringList read;
+    for (size_t row = 0; row < static_cast<size_t>(first->rows.size()); ++row)
+        read << first->rows.text(row);
+    QCOMPARE(read.join(' '), texts);
+    QCOMPARE(first->more, more);
+    QCOMPARE(version, std::optional<qint64>(*store.dataVersion()));
 }
 
 void TestReminderStore::writes_data() {
