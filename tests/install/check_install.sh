@@ -40,7 +40,8 @@ cmp -s "$guide_source" "$guide" || fail "the guide at $guide is missing or diffe
 grep -q '<svg' "$icon" 2>/dev/null || fail "no SVG icon at $icon"
 # The installed program answers in the desktop's language from the catalogues under the prefix.
 [[ -f $prefix/$datadir/kestrelvane/translations/kestrelvane_de.qm ]] || fail "no catalogues under $datadir/kestrelvane/translations"
-said=$(env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=de:en "$program" --help 2>&1 | head -n 1)
+# Its standard output: Qt 6.8 adds a notice of its own on standard error when no locale is set.
+said=$(env -u LANG -u LC_ALL -u LC_MESSAGES LANGUAGE=de:en "$program" --help 2>/dev/null | head -n 1)
 [[ $said == "Aufruf: kestrelvane [--help | --version]" ]] || fail "the installed program's --help in German began: $said"
 
 if [[ -f $desktop ]]; then

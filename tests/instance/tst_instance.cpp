@@ -296,6 +296,8 @@ void TestInstance::switchesAnswerWithoutWindowOrDatabase() {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A UTF-8 locale, as a desktop has: with none, Qt 6.8 writes a notice of its own before the program's words.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QTemporaryDir dataHome;
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
     ProgramCopy copy;

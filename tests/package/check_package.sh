@@ -112,7 +112,8 @@ done
     fail "Recommends is '$(field Recommends)', not 'qt6-wayland, qt6-translations-l10n'"
 
 # The packaged program itself answers, without a display and without making a database anywhere.
-said=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$out/home" "$records/usr/bin/kestrelvane" --version 2>&1) ||
+# Its standard output: Qt 6.8 adds a notice of its own on standard error when no locale is set.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$out/home" "$records/usr/bin/kestrelvane" --version 2>/dev/null) ||
     fail "the packaged program's --version failed: $said"
 [[ $said == "Kestrelvane $version" ]] || fail "the packaged program's --version said '$said', not 'Kestrelvane $version'"
 [[ ! -e $out/home ]] || fail "--version made files in the home folder: $(find "$out/home")"

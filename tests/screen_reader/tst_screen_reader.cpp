@@ -55,11 +55,12 @@ QString heard(const QString& ssml) {
     return text;
 }
 
-// Whether each of `expected` was said, in this order, each as a whole utterance; others may come in between.
+// Whether each of `expected` was said, in this order, each as a whole utterance or the start of one (newer Orca
+// says a selector's value after its role); others may come in between.
 bool saidInOrder(const QStringList& utterances, const QStringList& expected) {
     qsizetype next = 0;
     for (const QString& u : utterances)
-        if (next < expected.size() && u == heard(expected.at(next)))
+        if (next < expected.size() && (u == heard(expected.at(next)) || u.startsWith(heard(expected.at(next)) + u' ')))
             ++next;
     return next == expected.size();
 }
