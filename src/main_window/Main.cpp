@@ -142,7 +142,7 @@ void Main::createControls() {
     // At most three digits, without the placeholder characters a visible input mask would show.
     tfSeconds->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
 
-    lbCountdown = new QLabel(cycle::countdownText(0), content);
+    lbCountdown = new StatusText(cycle::countdownText(0), content);
     lbCountdown->setObjectName(QStringLiteral("lbCountdown"));
     lbCountdown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 // Where a window shows how it is doing (the countdown). Screen readers take it for the window's status bar, so
@@ -9,4 +10,14 @@ class StatusArea : public QWidget {
 
 public:
     explicit StatusArea(QWidget* parent);
+};
+
+// A text shown in a StatusArea. Qt offers a label's text to assistive technology only as its name; newer
+// screen readers read a status bar's content as text (Orca 48 says just "status bar" for a plain label), so
+// this label offers its text through the text interface as well.
+class StatusText : public QLabel {
+    Q_OBJECT
+
+public:
+    StatusText(const QString& text, QWidget* parent);
 };

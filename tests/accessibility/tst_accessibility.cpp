@@ -195,8 +195,14 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
     QAccessibleInterface* countdown = accessible(main.lbCountdown);
     QAccessibleInterface* list = accessible(main.NagList);
     QCOMPARE(start->text(QAccessible::Name), "Start");
-    // The countdown is the window's status bar, which a screen reader reads on demand.
+    // The countdown is the window's status bar, which a screen reader reads on demand, as text as well as by
+    // name (newer screen readers read a status bar's content only as text).
     QCOMPARE(countdown->parent()->role(), QAccessible::StatusBar);
+    const auto readsAsText = [countdown] {
+        QAccessibleTextInterface* text = countdown->textInterface();
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+    };
+    QCOMPARE(readsAsText(), "Next reminder in 0 seconds.");
 
     main.pbStart->setFocus();
     main.tfSeconds->setText("0");
@@ -213,6 +219,7 @@ void TestAccessibility::startStopAndCountdownFollowTheScreen() {
     Clock::advance(5);
     main.cycle->tCountdown_Action();
     QCOMPARE(countdown->text(QAccessible::Name), "Next reminder in 55 seconds.");
+    QCOMPARE(readsAsText(), "Next reminder in 55 seconds.");
     Clock::advance(17);
     main.cycle->tCountdown_Action();
     QCOMPARE(countdown->text(QAccessible::Name), main.lbCountdown->text());

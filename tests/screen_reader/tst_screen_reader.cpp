@@ -9,9 +9,11 @@
 
 #include <memory>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,13 +57,22 @@ QString heard(const QString& ssml) {
     return text;
 }
 
-// Whether each of `expected` was said, in this order, each as a whole utterance or the start of one (newer Orca
-// says a selector's value after its role); others may come in between.
+// Whether each of `expected` was said, in this order, others in between. Each begins an utterance and is the whole
+// of it, its start (newer Orca says a selector's value after its role) or the start of it and those that follow
+// (newer Orca says "notification" and "off" apart).
 bool saidInOrder(const QStringList& utterances, const QStringList& expected) {
     qsizetype next = 0;
-    for (const QString& u : utterances)
-        if (next < expected.size() && (u == heard(expected.at(next)) || u.startsWith(heard(expected.at(next)) + u' ')))
+    for (qsizetype i = 0; i < utterances.size() && next < expected.size(); ++i) {
+        const QString phrase = heard(expected.at(next));
+        QString run = utterances.at(i);
+        qsizetype last = i;
+        while (run.size() < phrase.size() && last + 1 < utterances.size())
+            run += u' ' + utterances.at(++last);
+        if (run == phrase || run.startsWith(phrase + u' ')) {
             ++next;
+            i = last;
+        }
+    }
     return next == expected.size();
 }
 
@@ -112,6 +123,7 @@ class TestScreenReader : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -133,6 +145,10 @@ private:
     // Orca's command for reading the status bar: Insert with keypad Enter pressed twice.
     QStringList readStatusBar(const QStringList& expected);
     bool waitForOrca(qsizetype mark, const QStringList& expected);
+    // Starts Orca and waits until it says it is on: empty, or what Orca wrote when it did not.
+    QString startOrca();
+    // Waits until Orca has said nothing new for a moment.
+    void waitForQuiet();
 
     QTemporaryDir m_dir;
     QProcess m_xvfb;
@@ -190,17 +206,31 @@ void TestScreenReader::initTestCase() {
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write(kOrcaSettings);
     settings.close();
-    m_orcaProcess.setProcessChannelMode(QProcess::MergedChannels);
-    m_orcaProcess.start(QStringLiteral("orca"), {QStringLiteral("--user-prefs"), prefs});
-    QVERIFY(m_orcaProcess.waitForStarted());
-    (void)QTest::qWaitFor([this] { return m_orcaClient != 0 || m_orcaProcess.state() != QProcess::Running; }, 30000);
-    if (m_orcaClient == 0) {
-        const QString output = QString::fromLocal8Bit(m_orcaProcess.readAll());
-        // Orca runs once per user: one already running (the user's own) keeps this one from starting.
-        if (output.contains(QLatin1String("Another Orca process")))
-            QSKIP(qPrintable(QStringLiteral("another Orca runs for this user: ") + output.simplified()));
-        QFAIL(qPrintable(QStringLiteral("Orca did not start speaking: ") + output));
+    if (const QString problem = startOrca(); !problem.isEmpty()) {
+        // Orca runs once per user: one already running (the user's own) keeps this one from starting. Orca 43
+        // says "Another Orca process", newer Orca "Another screen reader process".
+        if (problem.contains(QLatin1String("Another Orca process")) ||
+            problem.contains(QLatin1String("Another screen reader process")))
+            QSKIP(qPrintable(QStringLiteral("another Orca runs for this user: ") + problem.simplified()));
+        QFAIL(qPrintable(QStringLiteral("Orca did not start speaking: ") + problem));
     }
+}
+
+QString TestScreenReader::startOrca() {
+    m_orcaClient = 0;
+    m_orcaProcess.setProcessChannelMode(QProcess::MergedChannels);
+    m_orcaProcess.start(QStringLiteral("orca"),
+                        {QStringLiteral("--user-prefs"), QDir(m_dir.path()).filePath(QStringLiteral("orca"))});
+    if (!m_orcaProcess.waitForStarted())
+        return QStringLiteral("it could not be started");
+    (void)QTest::qWaitFor([this] { return m_orcaClient != 0 || m_orcaProcess.state() != QProcess::Running; }, 30000);
+    return m_orcaClient != 0 ? QString() : QString::fromLocal8Bit(m_orcaProcess.readAll());
+}
+
+void TestScreenReader::init() {
+    if (m_orcaProcess.state() == QProcess::NotRunning)
+        if (const QString problem = startOrca(); !problem.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("Orca did not start speaking: ") + problem));
 }
 
 void TestScreenReader::cleanupTestCase() {
@@ -211,6 +241,10 @@ void TestScreenReader::cleanupTestCase() {
 }
 
 void TestScreenReader::cleanup() {
+    // Each test has an Orca of its own, as each has a program of its own. Newer Orca remembers the objects of a
+    // program that has ended as dead by their Python identity, which a later program's objects can be given
+    // again: a copy started in the same Orca then reads, now and then, as a dead object Orca does not speak for.
+    const auto endOrca = qScopeGuard([this] { end(m_orcaProcess); });
     if (m_program.state() == QProcess::NotRunning)
         return;
     // Closed as a user closes it: the program ends, and its end cuts off nothing Orca says.
@@ -262,13 +296,30 @@ bool TestScreenReader::waitForOrca(qsizetype mark, const QStringList& expected) 
     return QTest::qWaitFor([&] { return saidInOrder(orcaSince(mark), expected); }, kWaitMs);
 }
 
+void TestScreenReader::waitForQuiet() {
+    QElapsedTimer quiet;
+    quiet.start();
+    qsizetype count = m_orca.size();
+    (void)QTest::qWaitFor(
+        [&] {
+            if (m_orca.size() != count) {
+                count = m_orca.size();
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 500;
+        },
+        kWaitMs);
+}
+
 QStringList TestScreenReader::press(const QStringList& keys, const QStringList& expected) {
     const qsizetype mark = m_orca.size();
     for (const QString& key : keys) {
         const qsizetype before = m_orca.size();
         xdotool({QStringLiteral("key"), key});
-        // As a user waits for the screen reader before the next key.
-        (void)QTest::qWaitFor([&] { return m_orca.size() > before + 1; }, 1500);
+        // As a user waits for the screen reader to finish before the next key: newer Orca echoes the key first,
+        // and says what the key did only once the program has had it.
+        (void)QTest::qWaitFor([&] { return m_orca.size() > before; }, 1500);
+        waitForQuiet();
     }
     (void)waitForOrca(mark, expected);
     return orcaSince(mark);
@@ -281,14 +332,17 @@ QStringList TestScreenReader::readStatusBar(const QStringList& expected) {
              QStringLiteral("KP_Enter")});
     xdotool({QStringLiteral("keyup"), QStringLiteral("Insert")});
     (void)waitForOrca(mark, expected);
+    // As a user listens to the end before the next key (newer Orca holds the keyboard for a moment after its key).
+    waitForQuiet();
     return orcaSince(mark);
 }
 
 void TestScreenReader::rowsSayTheirSwitch() {
     QVERIFY(startProgram());
-    // Tab into the list: the table, then the row that has the keyboard focus, switch first.
-    QStringList said = press({"Tab", "Tab", "Tab", "Tab"}, {"Reminders", "on", "1", kReminders.at(0)});
-    VERIFY_SAID(said, (QStringList{"Reminders", "on", "1", kReminders.at(0)}));
+    // Tab into the list: the row that has the keyboard focus, switch first. (Orca 43 names the table before it;
+    // newer Orca, reading a whole row, leaves the table's name out.)
+    QStringList said = press({"Tab", "Tab", "Tab", "Tab"}, {"on", "1", kReminders.at(0)});
+    VERIFY_SAID(said, (QStringList{"on", "1", kReminders.at(0)}));
     said = press({"Down"}, {"off", "2", kReminders.at(1)});
     VERIFY_SAID(said, (QStringList{"off", "2", kReminders.at(1)}));
     said = press({"Down"}, {"on", "3", kReminders.at(2)});
@@ -335,24 +389,26 @@ void TestScreenReader::startAndStopAreSaid() {
 
 void TestScreenReader::intervalSaysItsUnit() {
     QVERIFY(startProgram());
-    // Back from the category selector to the interval field: its label, its value, its unit.
-    const QStringList said = press({"shift+Tab"}, {"60", "Remind every text", "seconds"});
-    VERIFY_SAID(said, (QStringList{"60", "Remind every text", "seconds"}));
+    // Back from the category selector to the interval field: its label, its value and, after the value, its unit
+    // (Orca 43 says the value before the label, newer Orca after it).
+    const QStringList said = press({"shift+Tab"}, {"60", "seconds"});
+    VERIFY_SAID(said, QStringList{"Remind every"});
+    VERIFY_SAID(said, (QStringList{"60", "seconds"}));
 }
 
 void TestScreenReader::countdownOnDemand() {
     QVERIFY(startProgram());
-    QStringList said = readStatusBar({"statusbar", "Next reminder in 0 seconds"});
-    VERIFY_SAID(said, (QStringList{"statusbar", "Next reminder in 0 seconds"}));
+    QStringList said = readStatusBar({"Next reminder in 0 seconds"});
+    VERIFY_SAID(said, QStringList{"Next reminder in 0 seconds"});
 
     press({"Tab", "Tab", "Tab"}, {"Start check box not checked"});
     said = press({"space"}, {"checked"});
     VERIFY_SAID(said, QStringList{"checked"});
     // The countdown is written from the first second of the run on; asked again until it counts.
     static const QRegularExpression counting(QStringLiteral("^next reminder in 5[0-9] seconds$"));
-    QVERIFY2(
-        QTest::qWaitFor([&] { return !(said = readStatusBar({"statusbar"})).filter(counting).isEmpty(); }, kWaitMs),
-        qPrintable(said.join(" | ")));
+    QVERIFY2(QTest::qWaitFor([&] { return !(said = readStatusBar({"Next reminder in"})).filter(counting).isEmpty(); },
+                             kWaitMs),
+             qPrintable(said.join(" | ")));
     // The screen reader kept its place: Space is still Stop.
     said = press({"space"}, {"not checked"});
     VERIFY_SAID(said, QStringList{"not checked"});
