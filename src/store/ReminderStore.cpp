@@ -307,7 +307,8 @@ Result<void> ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint
         StoredOrder order;
     };
     std::vector<Stored> stored;
-    for (const bool sortedBySqlite : {false, true}) {
+    bool sortedBySqlite = false;
+    while (true) {
         Statement select(m_db, sortedBySqlite ? "Select ID, TheOrder From Nag Where CategoryID=? Order by TheOrder, ID"
                                               : "Select ID, TheOrder From Nag Where CategoryID=?");
         if (Result<void> prepared = select.prepared(); !prepared)
@@ -323,12 +324,12 @@ Result<void> ReminderStore::writeOrder(qint64 categoryId, const std::vector<qint
             return done;
         if (sortedBySqlite || integerOrders)
             break;
+        sortedBySqlite = true; // SQLite orders NULL, fractions and texts by rules of its own
     }
     const auto before = [](const Stored& a, const Stored& b) {
         return a.order.value != b.order.value ? a.order.value < b.order.value : a.id < b.id;
     };
-    if (std::all_of(stored.begin(), stored.end(), [](const Stored& r) { return r.order.isInteger; }) &&
-        !std::is_sorted(stored.begin(), stored.end(), before))
+    if (!sortedBySqlite && !std::is_sorted(stored.begin(), stored.end(), before))
         std::sort(stored.begin(), stored.end(), before);
 
     // Where each ID stands among the stored rows, found by binary search.

@@ -48,13 +48,6 @@ private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
 };
 
-// Answers for StatusText only (see accessiblerole::detail::interfaceFor for why not for its bases).
-QAccessibleInterface* statusTextInterface(const QString& key, QObject* object) {
-    if (!object || !object->isWidgetType() || key != QLatin1StringView(StatusText::staticMetaObject.className()))
-        return nullptr;
-    return new AccessibleStatusText(static_cast<QLabel*>(object));
-}
-
 } // namespace
 
 StatusArea::StatusArea(QWidget* parent) : QWidget(parent) {
@@ -62,5 +55,5 @@ StatusArea::StatusArea(QWidget* parent) : QWidget(parent) {
 }
 
 StatusText::StatusText(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    QAccessible::installFactory(&statusTextInterface); // installing again is a no-op
+    accessiblerole::installInterface<StatusText, AccessibleStatusText>();
 }
